@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+
+namespace winding {
+
+// Longest answer the program collects; anything longer is refused unread.
+inline constexpr std::size_t kMaxAnswerLength = 256;
+// White space skipped before an answer; more than this ends the dialogue,
+// so that an endless stream of blank lines cannot keep the program waiting.
+inline constexpr std::size_t kMaxBlankLength = 65536;
+
+enum class AnswerError {
+  none,
+  input_ended,   // the input ended before an answer began
+  only_blanks,   // more than kMaxBlankLength white-space bytes before an answer
+  too_long,      // more than kMaxAnswerLength bytes without white space
+  not_a_number,  // the answer is not written as a decimal number
+  out_of_range,  // a number too large for a float
+};
+
+struct Answer {
+  float value = 0.0F;
+  AnswerError error = AnswerError::none;
+  std::string text;  // the bytes typed, at most kMaxAnswerLength of them
+};
+
+// Reads one white-space separated answer. The byte after it is left unread,
+// and nothing past it is touched.
+Answer read_answer(std::istream& in);
+
+// True when the whole of `text` is a decimal number: an optional sign,
+// digits with an optional point and fraction (at least one digit in all)
+// and an optional exponent (e or E, optional sign, at least one digit).
+bool is_decimal_number(const std::string& text);
+
+}  // namespace winding

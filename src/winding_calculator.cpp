@@ -1,0 +1,131 @@
+#include "winding_calculator.hpp"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "answer.hpp"
+
+namespace winding {
+namespace {
+
+// The wire-thickness formula runs in double precision on these.
+constexpr double kPowerScale = 0.9;
+constexpr double kPrimaryVoltage = 160;
+constexpr double kCurrentDensity = 5;
+constexpr double kPi = 3.1415;  // four decimals on purpose: the results depend on it
+// The turn counts run in single precision.
+constexpr float kTurnsConstant = 53;
+
+// An answer shown in an error message is cut to this many bytes.
+constexpr std::size_t kShownAnswerLength = 40;
+
+struct Question {
+  const char* prompt;
+  const char* name;  // how an error message names the answer
+};
+
+constexpr std::array<Question, 3> kQuestions{{
+    {"podaj moc przetwornicy:", "moc przetwornicy"},
+    {"podaj przkroj rdzenia w cm kw:", "przekroj rdzenia"},
+    {"podaj napiecie na uzw. wtornym:", "napiecie na uzw. wtornym"},
+}};
+
+// Diameter of a round wire for a winding of voltage U: the current
+// power * 0.9 / U over the current density is the wire's area A, and the
+// diameter is sqrt(4 * A / pi). Evaluated strictly left to right.
+float wire_thickness(float power, double winding_voltage) {
+  return static_cast<float>(std::sqrt(static_cast<double>(power) * kPowerScale / winding_voltage /
+                                      kCurrentDensity * 4 / kPi));
+}
+
+// The typed answer in quotes, with non-printable bytes escaped and a long
+// answer cut short, so that the message stays one readable line.
+std::string quoted(const std::string& text) {
+  std::string shown = "\"";
+  for (std::size_t i = 0; i < text.size() && i < kShownAnswerLength; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == '"' || byte == '\\') {
+      shown += '\\';
+      shown += static_cast<char>(byte);
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      shown += static_cast<char>(byte);
+    } else {
+      std::array<char, 5> escaped{};
+      std::snprintf(escaped.data(), escaped.size(), "\\x%02X", byte);
+      shown += escaped.data();
+    }
+  }
+  if (text.size() > kShownAnswerLength) {
+    shown += "...";
+  }
+  return shown + "\"";
+}
+
+std::string what_went_wrong(const Answer& answer) {
+  switch (answer.error) {
+    case AnswerError::input_ended:
+      return "brak odpowiedzi, wejscie sie skonczylo";
+    case AnswerError::only_blanks:
+      return "brak odpowiedzi po " + std::to_string(kMaxBlankLength) + " pustych znakach";
+    case AnswerError::too_long:
+      return "odpowiedz " + quoted(answer.text) + " jest za dluga (ponad " +
+             std::to_string(kMaxAnswerLength) + " znakow)";
+    case AnswerError::out_of_range:
+      return quoted(answer.text) + " jest poza zakresem liczb";
+    case AnswerError::not_a_number:
+      if (answer.text.find(',') != std::string::npos) {
+        return quoted(answer.text) +
+               " nie jest liczba; uzyj kropki dziesietnej zamiast przecinka";
+      }
+      return quoted(answer.text) + " nie jest liczba";
+    case AnswerError::none:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+int run_dialogue(std::istream& in, std::ostream& out, std::ostream& err) {
+  std::array<float, kQuestions.size()> answers{};
+  for (std::size_t i = 0; i < kQuestions.size(); ++i) {
+    out << kQuestions[i].prompt;
+    const Answer answer = read_answer(in);
+    if (answer.error != AnswerError::none) {
+      out << std::endl;
+      err << "blad w odpowiedzi " << i + 1 << " (" << kQuestions[i].name
+          << "): " << what_went_wrong(answer) << std::endl;
+      return EXIT_FAILURE;
+    }
+    answers[i] = answer.value;
+  }
+  const float power = answers[0];
+  const float core_area = answers[1];
+  const float secondary_voltage = answers[2];
+
+  const float primary_wire_thickness = wire_thickness(power, kPrimaryVoltage);
+  const float secondary_wire_thickness = wire_thickness(power, secondary_voltage);
+  const float primary_turns = kTurnsConstant / core_area;
+  const float voltage_ratio = static_cast<float>(kPrimaryVoltage) / secondary_voltage;
+  const float secondary_turns = primary_turns / voltage_ratio;
+
+  // Each result starts on a line of its own; the last one is left unterminated.
+  out << std::endl
+      << "grubosc drutu na uzw. pierwotnym: " << primary_wire_thickness << std::endl
+      << "grubosc drutu na uzw. wtornym: " << secondary_wire_thickness << std::endl
+      << "liczba zwojow na uzw. pierwotnym: " << primary_turns << std::endl
+      << "liczba zwojow na uzw. wtornym: " << secondary_turns << std::flush;
+  if (!out) {
+    err << "blad: nie udalo sie zapisac wynikow" << std::endl;
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace winding
