@@ -110,7 +110,7 @@ int run_dialogue(std::istream& in, std::ostream& out, std::ostream& err) {
   const float secondary_voltage = answers[2];
 
   const float primary_wire_thickness = wire_thickness(power, kPrimaryVoltage);
-  const float secondary_wire_thickness = wire_thickness(power, secondary_voltage);
+  const float secondary_wire_thickness = wire_thickness(power, static_cast<double>(secondary_voltage));
   const float primary_turns = kTurnsConstant / core_area;
   const float voltage_ratio = static_cast<float>(kPrimaryVoltage) / secondary_voltage;
   const float secondary_turns = primary_turns / voltage_ratio;
