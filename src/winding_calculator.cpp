@@ -80,8 +80,7 @@ std::string what_went_wrong(const Answer& answer) {
       return quoted(answer.text) + " jest poza zakresem liczb";
     case AnswerError::not_a_number:
       if (answer.text.find(',') != std::string::npos) {
-        return quoted(answer.text) +
-               " nie jest liczba; uzyj kropki dziesietnej zamiast przecinka";
+        return quoted(answer.text) + " nie jest liczba (uzyj kropki dziesietnej)";
       }
       return quoted(answer.text) + " nie jest liczba";
     case AnswerError::none:
@@ -99,8 +98,7 @@ int run_dialogue(std::istream& in, std::ostream& out, std::ostream& err) {
     const Answer answer = read_answer(in);
     if (answer.error != AnswerError::none) {
       out << std::endl;
-      err << "blad w odpowiedzi " << i + 1 << " (" << kQuestions[i].name
-          << "): " << what_went_wrong(answer) << std::endl;
+      err << "blad: " << kQuestions[i].name << ": " << what_went_wrong(answer) << std::endl;
       return EXIT_FAILURE;
     }
     answers[i] = answer.value;

@@ -107,8 +107,7 @@ DialogueCase stopped(std::string name, std::size_t position, std::string input,
   return {std::move(name),
           std::move(input),
           prompts(position) + "\n",
-          "blad w odpowiedzi " + std::to_string(position) + " (" + kAnswerNames[position - 1] +
-              "): " + complaint + "\n",
+          "blad: " + kAnswerNames[position - 1] + ": " + complaint + "\n",
           1,
           std::move(endless)};
 }
@@ -124,7 +123,7 @@ std::vector<DialogueCase> rejected_answers() {
   const std::string not_a_number = " nie jest liczba";
   const std::vector<Refusal> refusals = {
       {"decimal_comma", "12,5",
-       "\"12,5\" nie jest liczba; uzyj kropki dziesietnej zamiast przecinka"},
+       "\"12,5\" nie jest liczba (uzyj kropki dziesietnej)"},
       {"trailing_letters", "12abc", "\"12abc\"" + not_a_number},
       {"exponent_without_digits", "1e", "\"1e\"" + not_a_number},
       {"exponent_sign_without_digits", "1e+", "\"1e+\"" + not_a_number},
@@ -225,7 +224,7 @@ TEST(HostileInput, RandomBytesEndInOneErrorLine) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(normalized(run.out).find("grubosc"), std::string::npos);
   const std::string err = normalized(run.err);
-  EXPECT_EQ(err.rfind("blad w odpowiedzi ", 0), 0U) << err;
+  EXPECT_EQ(err.rfind("blad: moc przetwornicy: ", 0), 0U) << err;
   EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
 }
 
