@@ -25,7 +25,9 @@ class BytesBuffer : public std::streambuf {
   }
 };
 
-bool holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool holds(const std::string& text, const char* part) {
+  return text.find(part) != std::string::npos;
+}
 
 }  // namespace
 
@@ -42,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string complaint = err.str();
   const bool has_results = holds(shown, "grubosc drutu na uzw. pierwotnym: ") &&
                            holds(shown, "liczba zwojow na uzw. wtornym: ");
-  const bool one_error_line = complaint.rfind("blad", 0) == 0 &&
-                              complaint.find('\n') == complaint.size() - 1;
+  const bool one_error_line =
+      complaint.rfind("blad", 0) == 0 && complaint.find('\n') == complaint.size() - 1;
   const bool completed = status == EXIT_SUCCESS && has_results && complaint.empty();
   const bool refused = status == EXIT_FAILURE && !holds(shown, "grubosc") && one_error_line;
   if (!completed && !refused) {

@@ -3,11 +3,11 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "answer.hpp"
 
@@ -56,9 +56,10 @@ std::string quoted(const std::string& text) {
     } else if (byte >= 0x20 && byte < 0x7F) {
       shown += static_cast<char>(byte);
     } else {
-      std::array<char, 5> escaped{};
-      std::snprintf(escaped.data(), escaped.size(), "\\x%02X", byte);
-      shown += escaped.data();
+      constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+      shown += "\\x";
+      shown += kHexDigits[byte / 16];
+      shown += kHexDigits[byte % 16];
     }
   }
   if (text.size() > kShownAnswerLength) {
@@ -108,7 +109,8 @@ int run_dialogue(std::istream& in, std::ostream& out, std::ostream& err) {
   const float secondary_voltage = answers[2];
 
   const float primary_wire_thickness = wire_thickness(power, kPrimaryVoltage);
-  const float secondary_wire_thickness = wire_thickness(power, static_cast<double>(secondary_voltage));
+  const float secondary_wire_thickness =
+      wire_thickness(power, static_cast<double>(secondary_voltage));
   const float primary_turns = kTurnsConstant / core_area;
   const float voltage_ratio = static_cast<float>(kPrimaryVoltage) / secondary_voltage;
   const float secondary_turns = primary_turns / voltage_ratio;

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
-#include <cstdio>
+#include <iostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "program_runner.hpp"
@@ -17,7 +20,7 @@ namespace {
 std::vector<std::string> g_command;  // the program under test and any launcher before it
 bool g_windows_console = false;      // CRLF line ends, and NaN printed without its sign
 
-const std::vector<std::string> kPrompts = {
+constexpr std::array<const char*, 3> kPrompts = {
     "podaj moc przetwornicy:",
     "podaj przkroj rdzenia w cm kw:",
     "podaj napiecie na uzw. wtornym:",
@@ -40,7 +43,7 @@ std::string results(const std::string& primary_thickness, const std::string& sec
 }
 
 struct DialogueCase {
-  std::string name;
+  std::string name;  // cppcheck-suppress unusedStructMember ; gtest names each case by it
   std::string input;
   std::string out;
   std::string err;
@@ -93,13 +96,13 @@ std::vector<DialogueCase> completed_runs() {
   };
 }
 
-const std::vector<std::string> kAnswerNames = {
+constexpr std::array<const char*, 3> kAnswerNames = {
     "moc przetwornicy",
     "przekroj rdzenia",
     "napiecie na uzw. wtornym",
 };
 // Valid answers that stand before and after the one under test.
-const std::vector<std::string> kGoodAnswers = {"100", "10", "12"};
+constexpr std::array<const char*, 3> kGoodAnswers = {"100", "10", "12"};
 
 // The dialogue stops at answer `position` (from 1) with `complaint`.
 DialogueCase stopped(std::string name, std::size_t position, std::string input,
@@ -107,7 +110,7 @@ DialogueCase stopped(std::string name, std::size_t position, std::string input,
   return {std::move(name),
           std::move(input),
           prompts(position) + "\n",
-          "blad: " + kAnswerNames[position - 1] + ": " + complaint + "\n",
+          std::string("blad: ") + kAnswerNames[position - 1] + ": " + complaint + "\n",
           1,
           std::move(endless)};
 }
@@ -122,8 +125,7 @@ std::vector<DialogueCase> rejected_answers() {
   };
   const std::string not_a_number = " nie jest liczba";
   const std::vector<Refusal> refusals = {
-      {"decimal_comma", "12,5",
-       "\"12,5\" nie jest liczba (uzyj kropki dziesietnej)"},
+      {"decimal_comma", "12,5", "\"12,5\" nie jest liczba (uzyj kropki dziesietnej)"},
       {"trailing_letters", "12abc", "\"12abc\"" + not_a_number},
       {"exponent_without_digits", "1e", "\"1e\"" + not_a_number},
       {"exponent_sign_without_digits", "1e+", "\"1e+\"" + not_a_number},
@@ -137,8 +139,10 @@ std::vector<DialogueCase> rejected_answers() {
       {"two_points", "1.2.3", "\"1.2.3\"" + not_a_number},
       {"too_large", "1e39", "\"1e39\" jest poza zakresem liczb"},
       {"too_large_negative", "-3.5e38", "\"-3.5e38\" jest poza zakresem liczb"},
-      {"control_bytes_and_quotes", "\x01\x7f" "a\"b\\\xc3\xb3",
-       "\"\\x01\\x7Fa\\\"b\\\\\\xC3\\xB3\"" + not_a_number},
+      {"control_bytes_and_quotes",
+       "\x01\x7f"
+       "a\"b\\\xc3\xb3",
+       R"("\x01\x7Fa\"b\\\xC3\xB3")" + not_a_number},
       {"long_garbage_is_shortened", std::string(50, 'a'),
        "\"" + std::string(40, 'a') + "...\"" + not_a_number},
       {"answer_too_long", "1." + std::string(255, '0'),
@@ -149,7 +153,8 @@ std::vector<DialogueCase> rejected_answers() {
     for (const Refusal& refusal : refusals) {
       std::string input;
       for (std::size_t i = 0; i < 3; ++i) {
-        input += (i + 1 == position ? refusal.typed : kGoodAnswers[i]) + "\n";
+        input += (i + 1 == position ? refusal.typed : kGoodAnswers[i]);
+        input += "\n";
       }
       cases.push_back(stopped(refusal.name + "_at_" + std::to_string(position), position, input,
                               refusal.complaint));
@@ -174,8 +179,8 @@ std::vector<DialogueCase> ended_or_endless_inputs() {
       stopped("endless_digits", 2, "100\n",
               "odpowiedz \"" + std::string(40, '1') + "...\" jest za dluga (ponad 256 znakow)",
               std::string(4096, '1')),
-      stopped("endless_blank_lines", 3, "100 10",
-              "brak odpowiedzi po 65536 pustych znakach", std::string(4096, '\n')),
+      stopped("endless_blank_lines", 3, "100 10", "brak odpowiedzi po 65536 pustych znakach",
+              std::string(4096, '\n')),
   };
 }
 
@@ -204,9 +209,7 @@ TEST_P(Dialogue, WritesExactBytesAndStatus) {
   EXPECT_EQ(run.status, expected.status);
 }
 
-std::string case_name(const testing::TestParamInfo<DialogueCase>& info) {
-  return info.param.name;
-}
+std::string case_name(const testing::TestParamInfo<DialogueCase>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Completed, Dialogue, testing::ValuesIn(completed_runs()), case_name);
 INSTANTIATE_TEST_SUITE_P(Rejected, Dialogue, testing::ValuesIn(rejected_answers()), case_name);
@@ -217,9 +220,8 @@ INSTANTIATE_TEST_SUITE_P(EndedOrEndless, Dialogue, testing::ValuesIn(ended_or_en
 TEST(HostileInput, RandomBytesEndInOneErrorLine) {
   std::mt19937 bytes(20261215);
   std::string input(4 << 20, '\0');
-  for (char& byte : input) {
-    byte = static_cast<char>(bytes() & 0xFFU);
-  }
+  std::generate(input.begin(), input.end(),
+                [&bytes] { return static_cast<char>(bytes() & 0xFFU); });
   const ProgramRun run = run_program(g_command, input);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(normalized(run.out).find("grubosc"), std::string::npos);
@@ -242,17 +244,18 @@ TEST(Output, UnwritableResultsAreAnError) {
 
 }  // namespace
 
+// Usage: dialogue_tests [gtest flags] [--windows-console] PROGRAM [LAUNCHER ARGS...]
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  int first = 1;
-  if (argc > first && std::string(argv[first]) == "--windows-console") {
+  std::vector<std::string> words(argv + 1, argv + argc);
+  if (!words.empty() && words.front() == "--windows-console") {
     g_windows_console = true;
-    ++first;
+    words.erase(words.begin());
   }
-  g_command.assign(argv + first, argv + argc);
-  if (g_command.empty()) {
-    std::fprintf(stderr, "usage: %s [--windows-console] PROGRAM [ARGS...]\n", argv[0]);
+  if (words.empty()) {
+    std::cerr << "usage: dialogue_tests [--windows-console] PROGRAM [ARGS...]\n";
     return 2;
   }
+  g_command = std::move(words);
   return RUN_ALL_TESTS();
 }

@@ -21,8 +21,6 @@ struct Pipe {
       throw std::runtime_error("pipe failed");
     }
   }
-  int reader() const { return ends[0]; }
-  int writer() const { return ends[1]; }
 };
 
 void close_fd(int& fd) {
@@ -32,86 +30,126 @@ void close_fd(int& fd) {
   }
 }
 
-}  // namespace
-
-ProgramRun run_program(const std::vector<std::string>& command, const std::string& input,
-                       const std::string& endless) {
-  // A program that stops reading early must not kill the runner with SIGPIPE.
-  std::signal(SIGPIPE, SIG_IGN);
-  Pipe in;
-  Pipe out;
-  Pipe err;
+// Starts `command` with the given pipes as its standard streams.
+pid_t start(const std::vector<std::string>& command, const Pipe& in, const Pipe& out,
+            const Pipe& err) {
   const pid_t child = fork();
   if (child < 0) {
     throw std::runtime_error("fork failed");
   }
   if (child == 0) {
-    dup2(in.reader(), STDIN_FILENO);
-    dup2(out.writer(), STDOUT_FILENO);
-    dup2(err.writer(), STDERR_FILENO);
-    for (int fd : {in.reader(), in.writer(), out.reader(), out.writer(), err.reader(), err.writer()}) {
-      close(fd);
+    dup2(in.ends[0], STDIN_FILENO);
+    dup2(out.ends[1], STDOUT_FILENO);
+    dup2(err.ends[1], STDERR_FILENO);
+    for (const Pipe* pipe : {&in, &out, &err}) {
+      close(pipe->ends[0]);
+      close(pipe->ends[1]);
     }
     std::vector<char*> argv;
     for (const std::string& word : command) {
-      argv.push_back(const_cast<char*>(word.c_str()));
+      argv.push_back(const_cast<char*>(word.c_str()));  // NOLINT: execvp's signature
     }
     argv.push_back(nullptr);
     execvp(argv[0], argv.data());
     _exit(127);
   }
+  return child;
+}
 
-  int to_child = in.writer();
-  int from_out = out.reader();
-  int from_err = err.reader();
-  close(in.reader());
-  close(out.writer());
-  close(err.writer());
-  // Never block on the program's input while it waits for us to drain its output.
-  fcntl(to_child, F_SETFL, O_NONBLOCK);
+// Appends what `fd` has to `into`; closes it at its end.
+void collect(int& fd, short events, std::string& into) {
+  if (fd < 0 || events == 0) {
+    return;
+  }
+  std::array<char, 65536> buffer{};
+  const ssize_t got = read(fd, buffer.data(), buffer.size());
+  if (got > 0) {
+    into.append(buffer.data(), static_cast<std::size_t>(got));
+  } else if (got == 0 || errno != EINTR) {
+    close_fd(fd);
+  }
+}
+
+// Feeds the program's input: `input` once, then `endless` for as long as the
+// program reads, or the end of input when there is no `endless`.
+class Feeder {
+ public:
+  Feeder(int fd, const std::string& input, const std::string& endless)
+      : fd_(fd), feeding_(&input), endless_(endless) {
+    // Never block on the program's input while it waits for us to drain its output.
+    fcntl(fd_, F_SETFL, O_NONBLOCK);
+    refill();
+  }
+  Feeder(const Feeder&) = delete;
+  Feeder& operator=(const Feeder&) = delete;
+  Feeder(Feeder&&) = delete;
+  Feeder& operator=(Feeder&&) = delete;
+  ~Feeder() { close_fd(fd_); }
+
+  [[nodiscard]] int fd() const { return fd_; }
+
+  void feed() {
+    const ssize_t put = write(fd_, feeding_->data() + fed_, feeding_->size() - fed_);
+    if (put > 0) {
+      fed_ += static_cast<std::size_t>(put);
+      refill();
+    } else if (errno != EINTR && errno != EAGAIN) {
+      close_fd(fd_);  // the program has stopped reading
+    }
+  }
+
+ private:
+  void refill() {
+    if (fed_ < feeding_->size()) {
+      return;
+    }
+    if (endless_.empty()) {
+      close_fd(fd_);
+    } else {
+      feeding_ = &endless_;
+      fed_ = 0;
+    }
+  }
+
+  int fd_;
+  const std::string* feeding_;
+  const std::string& endless_;
+  std::size_t fed_ = 0;
+};
+
+}  // namespace
+
+ProgramRun run_program(const std::vector<std::string>& command, const std::string& input,
+                       const std::string& endless) {
+  // A program that stops reading early must not kill the runner with SIGPIPE.
+  static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+  const Pipe in;
+  const Pipe out;
+  const Pipe err;
+  const pid_t child = start(command, in, out, err);
+  close(in.ends[0]);
+  close(out.ends[1]);
+  close(err.ends[1]);
 
   ProgramRun run;
-  const std::string* feeding = &input;
-  std::size_t fed = 0;
-  std::array<char, 65536> buffer{};
+  Feeder feeder(in.ends[1], input, endless);
+  int from_out = out.ends[0];
+  int from_err = err.ends[0];
   while (from_out >= 0 || from_err >= 0) {
-    if (to_child >= 0 && fed == feeding->size()) {
-      if (endless.empty()) {
-        close_fd(to_child);
-      } else {
-        feeding = &endless;
-        fed = 0;
-      }
-    }
-    std::array<pollfd, 3> watched{{{from_out, POLLIN, 0}, {from_err, POLLIN, 0}, {to_child, POLLOUT, 0}}};
+    std::array<pollfd, 3> watched{
+        {{from_out, POLLIN, 0}, {from_err, POLLIN, 0}, {feeder.fd(), POLLOUT, 0}}};
     if (poll(watched.data(), watched.size(), -1) < 0) {
       if (errno == EINTR) {
         continue;
       }
       throw std::runtime_error("poll failed");
     }
-    const auto collect = [&buffer](int& fd, short events, std::string& into) {
-      if (fd >= 0 && events != 0) {
-        const ssize_t got = read(fd, buffer.data(), buffer.size());
-        if (got > 0) {
-          into.append(buffer.data(), static_cast<std::size_t>(got));
-        } else if (got == 0 || errno != EINTR) {
-          close_fd(fd);
-        }
-      }
-    };
     collect(from_out, watched[0].revents, run.out);
     collect(from_err, watched[1].revents, run.err);
-    if (to_child >= 0 && watched[2].revents != 0) {
-      const ssize_t put = write(to_child, feeding->data() + fed, feeding->size() - fed);
-      if (put > 0) {
-        fed += static_cast<std::size_t>(put);
-      } else if (errno != EINTR && errno != EAGAIN) {
-        close_fd(to_child);  // the program has stopped reading
-      }
+    if (feeder.fd() >= 0 && watched[2].revents != 0) {
+      feeder.feed();
     }
   }
-  close_fd(to_child);
 
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
