@@ -216,6 +216,15 @@ INSTANTIATE_TEST_SUITE_P(Rejected, Dialogue, testing::ValuesIn(rejected_answers(
 INSTANTIATE_TEST_SUITE_P(EndedOrEndless, Dialogue, testing::ValuesIn(ended_or_endless_inputs()),
                          case_name);
 
+// Output to a pipe is not flushed on its own: the prompt must be written
+// before the program waits, or a script waiting for it would hang.
+TEST(Prompts, EachPromptArrivesBeforeTheProgramWaits) {
+  const ProgramRun run =
+      converse(g_command, {{prompts(1), "100\n"}, {prompts(2), "10\n"}, {prompts(3), "12\n"}});
+  EXPECT_EQ(normalized(run.out), results("0.378475", "1.382", "5.3", "0.3975"));
+  EXPECT_EQ(run.status, 0);
+}
+
 // Megabytes of random bytes: whatever they hold, the run ends with one error line.
 TEST(HostileInput, RandomBytesEndInOneErrorLine) {
   std::mt19937 bytes(20261215);

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,14 +31,25 @@ void close_fd(int& fd) {
   }
 }
 
-// Starts `command` with the given pipes as its standard streams.
-pid_t start(const std::vector<std::string>& command, const Pipe& in, const Pipe& out,
-            const Pipe& err) {
-  const pid_t child = fork();
-  if (child < 0) {
+// A started program and our ends of its standard streams.
+struct Child {
+  pid_t pid = -1;
+  int to_in = -1;
+  int from_out = -1;
+  int from_err = -1;
+};
+
+Child start(const std::vector<std::string>& command) {
+  // A program that stops reading early must not kill the runner with SIGPIPE.
+  static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+  const Pipe in;
+  const Pipe out;
+  const Pipe err;
+  const pid_t pid = fork();
+  if (pid < 0) {
     throw std::runtime_error("fork failed");
   }
-  if (child == 0) {
+  if (pid == 0) {
     dup2(in.ends[0], STDIN_FILENO);
     dup2(out.ends[1], STDOUT_FILENO);
     dup2(err.ends[1], STDERR_FILENO);
@@ -53,7 +65,10 @@ pid_t start(const std::vector<std::string>& command, const Pipe& in, const Pipe&
     execvp(argv[0], argv.data());
     _exit(127);
   }
-  return child;
+  close(in.ends[0]);
+  close(out.ends[1]);
+  close(err.ends[1]);
+  return {pid, in.ends[1], out.ends[0], err.ends[0]};
 }
 
 // Appends what `fd` has to `into`; closes it at its end.
@@ -119,41 +134,69 @@ class Feeder {
 
 }  // namespace
 
-ProgramRun run_program(const std::vector<std::string>& command, const std::string& input,
-                       const std::string& endless) {
-  // A program that stops reading early must not kill the runner with SIGPIPE.
-  static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
-  const Pipe in;
-  const Pipe out;
-  const Pipe err;
-  const pid_t child = start(command, in, out, err);
-  close(in.ends[0]);
-  close(out.ends[1]);
-  close(err.ends[1]);
+namespace {
 
-  ProgramRun run;
-  Feeder feeder(in.ends[1], input, endless);
-  int from_out = out.ends[0];
-  int from_err = err.ends[0];
-  while (from_out >= 0 || from_err >= 0) {
-    std::array<pollfd, 3> watched{
-        {{from_out, POLLIN, 0}, {from_err, POLLIN, 0}, {feeder.fd(), POLLOUT, 0}}};
-    if (poll(watched.data(), watched.size(), -1) < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      throw std::runtime_error("poll failed");
-    }
-    collect(from_out, watched[0].revents, run.out);
-    collect(from_err, watched[1].revents, run.err);
-    if (feeder.fd() >= 0 && watched[2].revents != 0) {
-      feeder.feed();
+// Waits up to `timeout_ms` (-1: for ever) for the program to write or to take
+// input, and moves what it can. False when nothing happened in time.
+bool pump(Child& child, Feeder* feeder, ProgramRun& run, int timeout_ms) {
+  const int to_in = feeder != nullptr ? feeder->fd() : -1;
+  std::array<pollfd, 3> watched{
+      {{child.from_out, POLLIN, 0}, {child.from_err, POLLIN, 0}, {to_in, POLLOUT, 0}}};
+  const int ready = poll(watched.data(), watched.size(), timeout_ms);
+  if (ready < 0 && errno != EINTR) {
+    throw std::runtime_error("poll failed");
+  }
+  collect(child.from_out, watched[0].revents, run.out);
+  collect(child.from_err, watched[1].revents, run.err);
+  if (to_in >= 0 && watched[2].revents != 0) {
+    feeder->feed();
+  }
+  return ready != 0;
+}
+
+// Feeds the rest of the input, collects all the program writes, and waits for it to end.
+ProgramRun finish(Child& child, ProgramRun run, const std::string& input,
+                  const std::string& endless) {
+  {
+    Feeder feeder(child.to_in, input, endless);
+    child.to_in = -1;
+    while (child.from_out >= 0 || child.from_err >= 0) {
+      pump(child, &feeder, run, -1);
     }
   }
-
   int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
   }
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return run;
+}
+
+bool ends_with(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+ProgramRun run_program(const std::vector<std::string>& command, const std::string& input,
+                       const std::string& endless) {
+  Child child = start(command);
+  return finish(child, {}, input, endless);
+}
+
+ProgramRun converse(const std::vector<std::string>& command, const std::vector<Turn>& turns) {
+  constexpr int kPatienceMs = 10000;
+  Child child = start(command);
+  ProgramRun run;
+  for (const Turn& turn : turns) {
+    while (!ends_with(run.out, turn.prompt)) {
+      if (!pump(child, nullptr, run, kPatienceMs) || child.from_out < 0) {
+        run.out += "\n[no prompt \"" + turn.prompt + "\" while the program waited]";
+        return finish(child, std::move(run), {}, {});
+      }
+    }
+    if (write(child.to_in, turn.answer.data(), turn.answer.size()) < 0) {
+      throw std::runtime_error("write failed");
+    }
+  }
+  return finish(child, std::move(run), {}, {});
 }

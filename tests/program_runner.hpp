@@ -15,3 +15,15 @@ struct ProgramRun {
 // Standard output and standard error are collected separately.
 ProgramRun run_program(const std::vector<std::string>& command, const std::string& input,
                        const std::string& endless = {});
+
+// One step of a conversation: wait until standard output ends with `prompt`,
+// then type `answer`.
+struct Turn {
+  std::string prompt;
+  std::string answer;
+};
+
+// Runs `command` as a person at a pipe would: each answer is typed only once
+// its prompt has arrived. A prompt that does not arrive while the program
+// waits (ten seconds) is noted at the end of `out`, and the input is closed.
+ProgramRun converse(const std::vector<std::string>& command, const std::vector<Turn>& turns);
