@@ -115,6 +115,11 @@ DialogueCase stopped(std::string name, std::size_t position, std::string input,
           std::move(endless)};
 }
 
+// The complaint about an answer over 256 bytes, whose first 40 bytes show as `shown`.
+std::string too_long(const std::string& shown) {
+  return "odpowiedz \"" + shown + "...\" jest za dluga (ponad 256 znakow)";
+}
+
 // Each kind of answer that is refused, at each of the three positions, with
 // good answers after it that must never be asked for.
 std::vector<DialogueCase> rejected_answers() {
@@ -145,8 +150,7 @@ std::vector<DialogueCase> rejected_answers() {
        R"("\x01\x7Fa\"b\\\xC3\xB3")" + not_a_number},
       {"long_garbage_is_shortened", std::string(50, 'a'),
        "\"" + std::string(40, 'a') + "...\"" + not_a_number},
-      {"answer_too_long", "1." + std::string(255, '0'),
-       "odpowiedz \"1." + std::string(38, '0') + "...\" jest za dluga (ponad 256 znakow)"},
+      {"answer_too_long", "1." + std::string(255, '0'), too_long("1." + std::string(38, '0'))},
   };
   std::vector<DialogueCase> cases;
   for (std::size_t position = 1; position <= 3; ++position) {
@@ -165,20 +169,17 @@ std::vector<DialogueCase> rejected_answers() {
 
 std::vector<DialogueCase> ended_or_endless_inputs() {
   const std::string ended = "brak odpowiedzi, wejscie sie skonczylo";
-  std::string shown_zeros = "odpowiedz \"";
+  std::string shown_zeros;
   for (int i = 0; i < 40; ++i) {
     shown_zeros += "\\x00";
   }
-  shown_zeros += "...\" jest za dluga (ponad 256 znakow)";
   return {
       stopped("empty_input", 1, "", ended),
       stopped("only_white_space", 1, " \r\n\t\n", ended),
       stopped("input_ends_before_answer_2", 2, "100", ended),
       stopped("input_ends_before_answer_3", 3, "100\n10\n", ended),
-      stopped("endless_zero_bytes", 1, "", shown_zeros, std::string(4096, '\0')),
-      stopped("endless_digits", 2, "100\n",
-              "odpowiedz \"" + std::string(40, '1') + "...\" jest za dluga (ponad 256 znakow)",
-              std::string(4096, '1')),
+      stopped("endless_zero_bytes", 1, "", too_long(shown_zeros), std::string(4096, '\0')),
+      stopped("endless_digits", 2, "100\n", too_long(std::string(40, '1')), std::string(4096, '1')),
       stopped("endless_blank_lines", 3, "100 10", "brak odpowiedzi po 65536 pustych znakach",
               std::string(4096, '\n')),
   };

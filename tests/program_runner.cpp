@@ -132,10 +132,6 @@ class Feeder {
   std::size_t fed_ = 0;
 };
 
-}  // namespace
-
-namespace {
-
 // Waits up to `timeout_ms` (-1: for ever) for the program to write or to take
 // input, and moves what it can. False when nothing happened in time.
 bool pump(Child& child, Feeder* feeder, ProgramRun& run, int timeout_ms) {
@@ -190,8 +186,9 @@ ProgramRun converse(const std::vector<std::string>& command, const std::vector<T
   for (const Turn& turn : turns) {
     while (!ends_with(run.out, turn.prompt)) {
       if (!pump(child, nullptr, run, kPatienceMs) || child.from_out < 0) {
-        run.out += "\n[no prompt \"" + turn.prompt + "\" while the program waited]";
-        return finish(child, std::move(run), {}, {});
+        ProgramRun stalled = finish(child, std::move(run), {}, {});
+        stalled.out += "\n[no prompt \"" + turn.prompt + "\" while the program waited]";
+        return stalled;
       }
     }
     if (write(child.to_in, turn.answer.data(), turn.answer.size()) < 0) {
