@@ -1,8 +1,10 @@
 #include "answer.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <istream>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -116,6 +118,27 @@ Answer read_answer(std::istream& in) {
   answer.value = value;
   answer.text = std::move(text);
   return answer;
+}
+
+Answer read_field(const std::string& field) {
+  std::istringstream in(field);
+  Answer answer = read_answer(in);
+  if (answer.error != AnswerError::none) {
+    return answer;
+  }
+  std::streambuf& rest = *in.rdbuf();
+  Traits::int_type next = rest.sgetc();
+  while (is_blank(next)) {
+    next = rest.snextc();
+  }
+  if (Traits::eq_int_type(next, Traits::eof())) {
+    return answer;
+  }
+  // More than one answer in the field: the whole field, trimmed, is what was typed.
+  const auto blank = [](char c) { return is_blank(Traits::to_int_type(c)); };
+  const auto first = std::find_if_not(field.begin(), field.end(), blank);
+  const auto last = std::find_if_not(field.rbegin(), field.rend(), blank).base();
+  return failed(AnswerError::not_a_number, std::string(first, last));
 }
 
 }  // namespace winding

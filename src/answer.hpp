@@ -31,6 +31,10 @@ struct Answer {
 // and nothing past it is touched.
 Answer read_answer(std::istream& in);
 
+// Reads the one answer typed into a field of its own, as on a form: white
+// space around it is ignored, and anything more beside it is not a number.
+Answer read_field(const std::string& field);
+
 // True when the whole of `text` is a decimal number: an optional sign,
 // digits with an optional point and fraction (at least one digit in all)
 // and an optional exponent (e or E, optional sign, at least one digit).

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <istream>
 #include <ostream>
@@ -24,17 +25,6 @@ constexpr float kTurnsConstant = 53;
 
 // An answer shown in an error message is cut to this many bytes.
 constexpr std::size_t kShownAnswerLength = 40;
-
-struct Question {
-  const char* prompt;
-  const char* name;  // how an error message names the answer
-};
-
-constexpr std::array<Question, 3> kQuestions{{
-    {"podaj moc przetwornicy:", "moc przetwornicy"},
-    {"podaj przkroj rdzenia w cm kw:", "przekroj rdzenia"},
-    {"podaj napiecie na uzw. wtornym:", "napiecie na uzw. wtornym"},
-}};
 
 // Diameter of a round wire for a winding of voltage U: the current
 // power * 0.9 / U over the current density is the wire's area A, and the
@@ -92,6 +82,47 @@ std::string what_went_wrong(const Answer& answer) {
 
 }  // namespace
 
+const std::array<Question, 3> kQuestions{{
+    {"podaj moc przetwornicy:", "moc przetwornicy"},
+    {"podaj przkroj rdzenia w cm kw:", "przekroj rdzenia"},
+    {"podaj napiecie na uzw. wtornym:", "napiecie na uzw. wtornym"},
+}};
+
+const std::array<const char*, 4> kResultLabels = {
+    "grubosc drutu na uzw. pierwotnym: ",
+    "grubosc drutu na uzw. wtornym: ",
+    "liczba zwojow na uzw. pierwotnym: ",
+    "liczba zwojow na uzw. wtornym: ",
+};
+
+Results calculate(float power, float core_area, float secondary_voltage) {
+  const float primary_wire_thickness = wire_thickness(power, kPrimaryVoltage);
+  const float secondary_wire_thickness =
+      wire_thickness(power, static_cast<double>(secondary_voltage));
+  const float primary_turns = kTurnsConstant / core_area;
+  const float voltage_ratio = static_cast<float>(kPrimaryVoltage) / secondary_voltage;
+  const float secondary_turns = primary_turns / voltage_ratio;
+  return {primary_wire_thickness, secondary_wire_thickness, primary_turns, secondary_turns};
+}
+
+std::string format_number(float value) {
+  // Answers are never NaN, so a NaN result comes from an invalid operation, and
+  // its sign is the processor's: set on x86, clear on ARM, either in
+  // WebAssembly. It is shown as x86 shows it, the same on every machine.
+  if (std::isnan(value)) {
+    return "-nan";
+  }
+  // What an output stream writes for a float by default: %g of it as a double.
+  std::array<char, 32> text{};
+  const int length =
+      std::snprintf(text.data(), text.size(), "%g", static_cast<double>(value));
+  return {text.data(), static_cast<std::size_t>(length)};
+}
+
+std::string error_line(const Question& question, const Answer& answer) {
+  return std::string("blad: ") + question.name + ": " + what_went_wrong(answer);
+}
+
 int run_dialogue(std::istream& in, std::ostream& out, std::ostream& err) {
   std::array<float, kQuestions.size()> answers{};
   for (std::size_t i = 0; i < kQuestions.size(); ++i) {
@@ -99,28 +130,18 @@ int run_dialogue(std::istream& in, std::ostream& out, std::ostream& err) {
     const Answer answer = read_answer(in);
     if (answer.error != AnswerError::none) {
       out << std::endl;
-      err << "blad: " << kQuestions[i].name << ": " << what_went_wrong(answer) << std::endl;
+      err << error_line(kQuestions[i], answer) << std::endl;
       return EXIT_FAILURE;
     }
     answers[i] = answer.value;
   }
-  const float power = answers[0];
-  const float core_area = answers[1];
-  const float secondary_voltage = answers[2];
-
-  const float primary_wire_thickness = wire_thickness(power, kPrimaryVoltage);
-  const float secondary_wire_thickness =
-      wire_thickness(power, static_cast<double>(secondary_voltage));
-  const float primary_turns = kTurnsConstant / core_area;
-  const float voltage_ratio = static_cast<float>(kPrimaryVoltage) / secondary_voltage;
-  const float secondary_turns = primary_turns / voltage_ratio;
+  const Results results = calculate(answers[0], answers[1], answers[2]);
 
   // Each result starts on a line of its own; the last one is left unterminated.
-  out << std::endl
-      << "grubosc drutu na uzw. pierwotnym: " << primary_wire_thickness << std::endl
-      << "grubosc drutu na uzw. wtornym: " << secondary_wire_thickness << std::endl
-      << "liczba zwojow na uzw. pierwotnym: " << primary_turns << std::endl
-      << "liczba zwojow na uzw. wtornym: " << secondary_turns << std::flush;
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    out << std::endl << kResultLabels[i] << format_number(results[i]);
+  }
+  out << std::flush;
   if (!out) {
     err << "blad: nie udalo sie zapisac wynikow" << std::endl;
     return EXIT_FAILURE;

@@ -18,7 +18,7 @@
 namespace {
 
 std::vector<std::string> g_command;  // the program under test and any launcher before it
-bool g_windows_console = false;      // CRLF line ends, and NaN printed without its sign
+bool g_windows_console = false;      // CRLF line ends
 
 constexpr std::array<const char*, 3> kPrompts = {
     "podaj moc przetwornicy:",
@@ -196,7 +196,6 @@ std::string normalized(std::string text) {
     }
   };
   replace_all("\r\n", "\n");
-  replace_all("-nan", "nan");
   return text;
 }
 
