@@ -1,0 +1,123 @@
+# Install rules and the packages CPack makes from them: a Debian package and a
+# .tar.gz. Two builds of one commit give the same bytes: timestamps come from
+# the last commit and no build path reaches the files.
+
+set(package_name winding-calculator)  # Debian names hold no underscores
+set(WINDING_CALCULATOR_MAINTAINER "winding_calculator developers <maintainer@example.org>"
+    CACHE STRING "Name and address of whoever builds the Debian package")
+
+# ---- The time of the build: that of the last commit ----
+
+set(source_date_epoch "$ENV{SOURCE_DATE_EPOCH}")
+if(source_date_epoch STREQUAL "")
+  find_package(Git QUIET)
+  if(Git_FOUND)
+    execute_process(
+      COMMAND "${GIT_EXECUTABLE}" log -1 --format=%ct
+      WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+      OUTPUT_VARIABLE source_date_epoch
+      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
+endif()
+
+# ---- Debian architecture of the program, also when cross-compiling ----
+
+set(debian_architecture "")
+if(CMAKE_CXX_LIBRARY_ARCHITECTURE)
+  execute_process(
+    COMMAND dpkg-architecture -t "${CMAKE_CXX_LIBRARY_ARCHITECTURE}" -q DEB_HOST_ARCH
+    OUTPUT_VARIABLE debian_architecture
+    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+
+# ---- Debian's build flags, hardening among them, for the .deb's program ----
+
+option(WINDING_CALCULATOR_DEBIAN_BUILD_FLAGS "Compile and link with the flags of dpkg-buildflags" OFF)
+if(WINDING_CALCULATOR_DEBIAN_BUILD_FLAGS)
+  foreach(kind IN ITEMS CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(
+      COMMAND "${CMAKE_COMMAND}" -E env DEB_HOST_ARCH=${debian_architecture}
+              DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get ${kind}
+      WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+      OUTPUT_VARIABLE flags
+      OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    if(kind STREQUAL "LDFLAGS")
+      target_link_options(winding_calculator_options INTERFACE ${flags})
+    else()
+      target_compile_options(winding_calculator_options INTERFACE ${flags})
+    endif()
+  endforeach()
+endif()
+
+# ---- Documents, compressed as Debian wants them: gzip -9, no name or time ----
+
+function(winding_calculator_gzip input output)
+  string(REGEX REPLACE "\\.gz$" "" uncompressed "${output}")
+  add_custom_command(
+    OUTPUT "${output}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${input}" "${uncompressed}"
+    COMMAND gzip -9nf "${uncompressed}"
+    DEPENDS "${input}"
+    VERBATIM)
+endfunction()
+
+# The copyright file carries the licence's own words, taken from LICENSE.
+file(READ "${PROJECT_SOURCE_DIR}/LICENSE" license)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" _ "${license}")
+set(license_copyright "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "^.*Copyright \\(c\\) [^\n]*\n\n" "" license_text "${license}")
+string(REGEX REPLACE "\n+$" "" license_text "${license_text}")
+string(REGEX REPLACE "\n\n" "\n.\n" license_text "${license_text}")
+string(REPLACE "\n" "\n " license_text " ${license_text}")
+configure_file(packaging/copyright.in copyright @ONLY)
+
+configure_file(packaging/changelog.in changelog-source @ONLY)
+set(docs_dir "${CMAKE_CURRENT_BINARY_DIR}/docs")
+file(MAKE_DIRECTORY "${docs_dir}")
+winding_calculator_gzip("${CMAKE_CURRENT_BINARY_DIR}/changelog-source" "${docs_dir}/changelog.gz")
+winding_calculator_gzip("${PROJECT_SOURCE_DIR}/docs/winding_calculator.1"
+                        "${docs_dir}/winding_calculator.1.gz")
+add_custom_target(compressed_docs ALL DEPENDS "${docs_dir}/changelog.gz"
+                                              "${docs_dir}/winding_calculator.1.gz")
+
+# ---- Install ----
+
+install(TARGETS winding_calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES "${docs_dir}/winding_calculator.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/copyright" "${docs_dir}/changelog.gz"
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package_name})
+
+# The web page comes from its own build (the web preset): it is the same file
+# for every architecture.
+set(WINDING_CALCULATOR_WEB_PAGE "" CACHE FILEPATH "The built web page, to install beside the program")
+if(WINDING_CALCULATOR_WEB_PAGE)
+  install(FILES "${WINDING_CALCULATOR_WEB_PAGE}"
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/${package_name})
+endif()
+
+# ---- Packages ----
+
+set(CPACK_PACKAGE_VENDOR "winding_calculator developers")
+set(CPACK_PACKAGE_CONTACT "${WINDING_CALCULATOR_MAINTAINER}")
+set(CPACK_GENERATOR TGZ DEB)
+set(CPACK_PACKAGE_FILE_NAME
+    "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_BINARY_DIR}/cpack-project-config.cmake")
+configure_file(packaging/cpack-project-config.cmake.in cpack-project-config.cmake @ONLY)
+
+set(CPACK_DEBIAN_PACKAGE_NAME ${package_name})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+if(debian_architecture)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_architecture})
+endif()
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "console calculator for the windings of a converter's transformer")
+set(CPACK_PACKAGE_DESCRIPTION "Asks in Polish for the converter's power, the core cross-section in square
+centimetres and the secondary voltage, and prints the wire thickness and the
+number of turns for the primary and the secondary winding.")
+
+include(CPack)
