@@ -8,6 +8,7 @@ set -euo pipefail
 dist=$(realpath -m "${1:?usage: packaging/build-all.sh DIST_DIR}")
 cd "$(dirname "$0")/.."
 
+mkdir -p build
 # The web page first: the packages include it.
 for preset in web tarball deb deb-arm64 deb-armhf windows; do
   echo "--- $preset"
