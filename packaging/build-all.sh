@@ -9,10 +9,15 @@ dist=$(realpath -m "${1:?usage: packaging/build-all.sh DIST_DIR}")
 cd "$(dirname "$0")/.."
 
 mkdir -p build
+step() {
+  echo "--- $*"
+  "$@" >build/build-all.log 2>&1 || { cat build/build-all.log; exit 1; }
+}
 # The web page first: the packages include it.
-for preset in web tarball deb deb-arm64 deb-armhf windows; do
-  echo "--- $preset"
-  cmake --workflow --preset "$preset" >"build/$preset.log" 2>&1 || { cat "build/$preset.log"; exit 1; }
+step cmake --preset web
+step cmake --build --preset web
+for preset in tarball deb deb-arm64 deb-armhf windows; do
+  step cmake --workflow --preset "$preset"
 done
 
 rm -rf "$dist"

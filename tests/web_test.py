@@ -1,0 +1,234 @@
+#!/usr/bin/python3
+"""The web page in a real browser: headless Chromium opens the built file from
+disk, a person's keystrokes go into its fields, and everything it shows is
+compared with what the console program prints for the same answers.
+
+Usage: web_test.py PAGE.html CONSOLE_PROGRAM SCREENSHOT_DIR
+"""
+
+import pathlib
+import random
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+PAGE = CONSOLE = SHOTS = None  # set from the command line
+
+# What the page shows, read in one go.
+READ_PAGE = """
+const text = (id) => document.getElementById(id).textContent;
+return {
+  errors: [0, 1, 2].map((i) => text("error-" + i)),
+  shown: !document.getElementById("results").hidden,
+  lines: [0, 1, 2, 3].map((i) => text("label-" + i) + document.getElementById("result-" + i).value),
+};
+"""
+
+
+def console(answers):
+    """The console program's run with `answers` typed one a line."""
+    typed = "".join(answer + "\n" for answer in answers).encode()
+    return subprocess.run([CONSOLE], input=typed, capture_output=True, timeout=10, check=False)
+
+
+def console_error_line(position, answer):
+    """The console's error line for `answer` given to question `position`
+    (from 0), or "" when the console takes it as a number."""
+    run = console(["1"] * position + [answer])
+    asked = run.stdout.decode().count("podaj")
+    if run.returncode == 1 and asked == position + 1:
+        return run.stderr.decode().rstrip("\n")
+    return ""
+
+
+def console_result_lines(answers):
+    """The four result lines the console prints for three good answers."""
+    run = console(answers)
+    assert run.returncode == 0, run.stderr
+    return run.stdout.decode().split("\n")[1:]
+
+
+def console_prompts():
+    prompts, before = [], ""
+    for count in range(3):
+        shown = console(["1"] * count).stdout.decode().rstrip("\n")
+        prompts.append(shown[len(before):])
+        before = shown
+    return prompts
+
+
+class Page(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        cls.profile = tempfile.TemporaryDirectory()
+        for flag in ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                     "--no-first-run", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync",
+                     "--user-data-dir=" + cls.profile.name]:
+            options.add_argument(flag)
+        cls.browser = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        cls.set_viewport(1280, 800)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.profile.cleanup()
+
+    @classmethod
+    def set_viewport(cls, width, height):
+        cls.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
+
+    def setUp(self):
+        self.browser.get(pathlib.Path(PAGE).resolve().as_uri())
+        WebDriverWait(self.browser, 10).until(
+            lambda browser: browser.execute_script("return document.body.dataset.ready"))
+        self.fields = [self.browser.find_element("id", "answer-%d" % i) for i in range(3)]
+
+    def type_answers(self, answers):
+        """Types each answer and Enter, as a person does: Enter moves on to
+        the next field and, after the third, computes."""
+        for field in self.fields:
+            field.clear()
+        self.fields[0].click()
+        for i, answer in enumerate(answers):
+            focused = self.browser.switch_to.active_element
+            self.assertEqual(focused.get_attribute("id"), "answer-%d" % i)
+            focused.send_keys(answer + Keys.ENTER)
+        return self.browser.execute_script(READ_PAGE)
+
+    def check_against_console(self, answers):
+        shown = self.type_answers(answers)
+        expected_errors = [console_error_line(i, answer) for i, answer in enumerate(answers)]
+        self.assertEqual(shown["errors"], expected_errors, answers)
+        if any(expected_errors):
+            self.assertFalse(shown["shown"], answers)
+        else:
+            self.assertTrue(shown["shown"], answers)
+            self.assertEqual(shown["lines"], console_result_lines(answers), answers)
+
+    def test_labels_are_the_console_prompts_tied_to_their_fields(self):
+        labels = [field.get_property("labels")[0].text for field in self.fields]
+        self.assertEqual(labels, console_prompts())
+
+    def test_table_cases_that_fit_a_form(self):
+        completed = [
+            ["100", "10", "12"], ["500", "25", "24"], ["1000", "20", "230"],
+            ["2000", "0.00001", "1"], ["100", "3", "7"], ["250", "8", "160"],
+            ["+1e2", "1E1", "12."], [".5e3", "25.0", "024"], ["  100 ", " 10", "12   "],
+            ["1." + "0" * 254, "10", "12"], ["1e-40", "10", "12"], ["1e-50", "10", "12"],
+            ["3.4028235e38", "10", "12"], ["100", "0", "12"], ["100", "0", "-12"],
+            ["100", "0", "0"], ["-100", "10", "12"], ["100", "10", "-12"], ["100", "10", "0"],
+        ]
+        refused = ["12,5", "12abc", "1e", "1e+", "0x10", "inf", "nan", "1_000", "-", ".",
+                   "+.e1", "1.2.3", "1e39", "-3.5e38", 'a"b\\', "12\u00f3", "a" * 50,
+                   "1." + "0" * 255, "", "   "]
+        cases = completed + [[answer] * 3 for answer in refused]
+        cases += [["100", "12,5", "12"], ["12,5", "10", "12"], ["100", "10", "abc"]]
+        for answers in cases:
+            with self.subTest(answers=answers):
+                self.check_against_console(answers)
+
+    def test_random_answers(self):
+        draw = random.Random(20261216)
+        junk = ["+", "-", "0", "7", "12", ".", "e", "E", "e-", ",", "x", "inf", "nan", "_", "\""]
+
+        def number():
+            text = draw.choice(["", "", "+", "-"]) + str(draw.randint(0, 10 ** draw.randint(0, 9)))
+            if draw.random() < 0.5:
+                text += "." + str(draw.randint(0, 99999))
+            if draw.random() < 0.3:
+                text += draw.choice("eE") + draw.choice(["", "+", "-"]) + str(draw.randint(0, 45))
+            return text
+
+        def answer():
+            if draw.random() < 0.75:
+                text = number()
+            else:
+                text = "".join(draw.choice(junk) for _ in range(draw.randint(1, 5)))
+            return draw.choice(["", " "]) + text + draw.choice(["", "  "])
+
+        completed = 0
+        for _ in range(100):
+            answers = [answer() for _ in range(3)]
+            with self.subTest(answers=answers):
+                self.check_against_console(answers)
+            completed += not any(console_error_line(i, a) for i, a in enumerate(answers))
+        self.assertGreater(completed, 20, "too few random answers gave results to compare")
+
+    def test_two_numbers_in_one_field_are_refused(self):
+        shown = self.type_answers(["100", "10 20", "12"])
+        self.assertEqual(shown["errors"],
+                         ["", 'blad: przekroj rdzenia: "10 20" nie jest liczba', ""])
+        self.assertFalse(shown["shown"])
+
+    def test_results_follow_later_edits(self):
+        self.type_answers(["100", "10", "12"])
+        self.fields[1].send_keys(",5")
+        shown = self.browser.execute_script(READ_PAGE)
+        self.assertEqual(shown["errors"][1], console_error_line(1, "10,5"))
+        self.assertFalse(shown["shown"])
+        self.fields[1].send_keys(Keys.BACKSPACE * 2)
+        shown = self.browser.execute_script(READ_PAGE)
+        self.assertEqual(shown["errors"], ["", "", ""])
+        self.assertEqual(shown["lines"], console_result_lines(["100", "10", "12"]))
+
+    def test_button_computes_from_the_keyboard(self):
+        for field, answer in zip(self.fields, ["500", "25", "24"]):
+            field.send_keys(answer)
+        self.fields[2].send_keys(Keys.TAB)
+        button = self.browser.switch_to.active_element
+        self.assertEqual(button.get_attribute("id"), "compute")
+        button.send_keys(Keys.SPACE)
+        shown = self.browser.execute_script(READ_PAGE)
+        self.assertEqual(shown["lines"], console_result_lines(["500", "25", "24"]))
+
+    def test_pasted_megabyte_gets_the_console_length_message(self):
+        self.type_answers(["100", "10", "12"])
+        pasted = "7" * (1 << 20)
+        milliseconds = self.browser.execute_script("""
+            const field = document.getElementById("answer-0");
+            const started = performance.now();
+            field.value = arguments[0];
+            field.dispatchEvent(new InputEvent("input", {inputType: "insertFromPaste"}));
+            return performance.now() - started;
+        """, pasted)
+        shown = self.browser.execute_script(READ_PAGE)
+        print("\nthe page took %.0f ms over a pasted megabyte" % milliseconds)
+        self.assertEqual(shown["errors"][0], console_error_line(0, pasted))
+        self.assertFalse(shown["shown"])
+
+    def test_nothing_is_loaded_from_elsewhere(self):
+        loaded = self.browser.execute_script(
+            "return performance.getEntriesByType('resource').map((entry) => entry.name)")
+        self.assertEqual(loaded, [])
+        linked = self.browser.execute_script(
+            "return [...document.querySelectorAll('[src], [href]')].map((e) => e.outerHTML)")
+        self.assertEqual(linked, [])
+
+    def test_screenshots_at_phone_and_desktop_width(self):
+        try:
+            for width, height in [(360, 640), (1280, 800)]:
+                self.set_viewport(width, height)
+                self.type_answers(["100", "10", "12"])
+                self.assertLessEqual(
+                    self.browser.execute_script("return document.documentElement.scrollWidth"), width)
+                self.browser.save_screenshot(str(pathlib.Path(SHOTS) / ("results-%dx%d.png" % (width, height))))
+                self.type_answers(["100", "12,5", ""])
+                self.browser.save_screenshot(str(pathlib.Path(SHOTS) / ("errors-%dx%d.png" % (width, height))))
+        finally:
+            self.set_viewport(1280, 800)
+
+
+if __name__ == "__main__":
+    PAGE, CONSOLE, SHOTS = sys.argv[1:4]
+    pathlib.Path(SHOTS).mkdir(parents=True, exist_ok=True)
+    unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)
