@@ -114,8 +114,7 @@ std::string format_number(float value) {
   }
   // What an output stream writes for a float by default: %g of it as a double.
   std::array<char, 32> text{};
-  const int length =
-      std::snprintf(text.data(), text.size(), "%g", static_cast<double>(value));
+  const int length = std::snprintf(text.data(), text.size(), "%g", static_cast<double>(value));
   return {text.data(), static_cast<std::size_t>(length)};
 }
 
