@@ -10,7 +10,8 @@ WINEPREFIX=$(realpath -m "$3")
 # Wine's own errors stay on, so that a case Wine fails says why.
 export WINEPREFIX WINEDEBUG=-all,err+all
 # No Mono or Gecko: a console program needs neither, and set-up stays offline.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu entries either, which Wine would write into the home folder.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # Debian's 64-bit Wine has no preloader to reserve the fixed addresses Windows
 # programs expect, so with address-space randomisation about one start in a

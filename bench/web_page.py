@@ -10,11 +10,11 @@ import gzip
 import pathlib
 import statistics
 import sys
-import tempfile
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests"))
+from headless_chromium import HeadlessChromium  # noqa: E402
 
 # Runs in the opened page: when it became ready (its "ready" mark, in ms since
 # navigation), and how long the worked example then takes to compute and show.
@@ -34,25 +34,15 @@ def main():
     raw = page.read_bytes()
     print("page: %d bytes, %d bytes gzip -9" % (len(raw), len(gzip.compress(raw, 9))))
 
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    with tempfile.TemporaryDirectory() as profile:
-        for flag in ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                     "--no-first-run", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile]:
-            options.add_argument(flag)
-        browser = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        try:
-            ready, results = [], []
-            for _ in range(runs):
-                browser.get(page.as_uri())
-                WebDriverWait(browser, 10).until(
-                    lambda b: b.execute_script("return document.body.dataset.ready"))
-                times = browser.execute_script(FIRST_RESULTS)
-                ready.append(times["ready"])
-                results.append(times["results"])
-        finally:
-            browser.quit()
+    ready, results = [], []
+    with HeadlessChromium() as browser:
+        for _ in range(runs):
+            browser.get(page.as_uri())
+            WebDriverWait(browser, 10).until(
+                lambda b: b.execute_script("return document.body.dataset.ready"))
+            times = browser.execute_script(FIRST_RESULTS)
+            ready.append(times["ready"])
+            results.append(times["results"])
     print("opening to ready, median of %d: %.1f ms (min %.1f, max %.1f)"
           % (runs, statistics.median(ready), min(ready), max(ready)))
     print("opening to first results, median of %d: %.1f ms (min %.1f, max %.1f)"

@@ -10,13 +10,12 @@ import pathlib
 import random
 import subprocess
 import sys
-import tempfile
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
+
+from headless_chromium import HeadlessChromium
 
 PAGE = CONSOLE = SHOTS = None  # set from the command line
 
@@ -66,21 +65,13 @@ def console_prompts():
 class Page(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        cls.profile = tempfile.TemporaryDirectory()
-        for flag in ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                     "--no-first-run", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync",
-                     "--user-data-dir=" + cls.profile.name]:
-            options.add_argument(flag)
-        cls.browser = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        cls.chromium = HeadlessChromium()
+        cls.browser = cls.chromium.__enter__()
         cls.set_viewport(1280, 800)
 
     @classmethod
     def tearDownClass(cls):
-        cls.browser.quit()
-        cls.profile.cleanup()
+        cls.chromium.__exit__(None, None, None)
 
     @classmethod
     def set_viewport(cls, width, height):

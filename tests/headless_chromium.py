@@ -1,0 +1,31 @@
+"""Debian's Chromium, headless, driven by Selenium: for the page's tests and
+its benchmark. It keeps everything it writes in a folder of its own, which
+goes when it quits, and reaches for no network."""
+
+import os
+import tempfile
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+
+class HeadlessChromium:
+    def __enter__(self):
+        self.folder = tempfile.TemporaryDirectory()
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for flag in ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                     "--no-first-run", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync",
+                     "--user-data-dir=" + os.path.join(self.folder.name, "profile")]:
+            options.add_argument(flag)
+        # Its settings and caches too stay out of the home folder.
+        environment = dict(os.environ, XDG_CONFIG_HOME=os.path.join(self.folder.name, "config"),
+                           XDG_CACHE_HOME=os.path.join(self.folder.name, "cache"))
+        service = Service("/usr/bin/chromedriver", env=environment)
+        self.browser = webdriver.Chrome(service=service, options=options)
+        return self.browser
+
+    def __exit__(self, *error):
+        self.browser.quit()
+        self.folder.cleanup()
