@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Installs what the checks need that a new Debian 12 machine lacks, the ARM
-# runtime libraries among them (Depends of the ARM packages come from them).
+# Installs what the checks need that a new Debian 12 machine lacks, the same
+# set whatever an earlier run left behind, then checks that each tool runs.
 set -euo pipefail
+cd "$(dirname "$0")"
 packages=(cmake g++ clang clang-tidy clang-format cppcheck libgtest-dev googletest
           libc++-14-dev libc++abi-14-dev libclang-rt-14-dev tmux valgrind hyperfine
-          g++-mingw-w64-x86-64-posix wine wine64 man-db groff-base dpkg-dev lintian
+          g++-mingw-w64-x86-64-posix wine64 man-db groff-base dpkg-dev lintian
           g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user
           libc6:arm64 libstdc++6:arm64 libc6:armhf libstdc++6:armhf
-          emscripten chromium chromium-driver python3-selenium)
+          emscripten chromium chromium-driver python3-selenium disorderfs)
+# Node's package manager comes with some builds of Node and not with Debian's.
+command -v npm >/dev/null || packages+=(npm)
 
+# The ARM architectures are there only for the ARM runtime libraries (the
+# Depends of the ARM packages come from their metadata). Nothing else may come
+# from them: wine64 recommends wine32, and apt would otherwise take the armhf
+# one, whose loader /usr/bin/wine then prefers and this machine cannot run.
+install -m 644 apt-preferences /etc/apt/preferences.d/winding-calculator-ci
 update=false
 for architecture in arm64 armhf; do
   if ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
@@ -16,6 +24,14 @@ for architecture in arm64 armhf; do
     update=true
   fi
 done
+# An earlier install may have taken Wine of another architecture already.
+foreign_wine=$(dpkg-query -W -f='${binary:Package}\n' 'wine*:arm*' 'libwine:arm*' 2>/dev/null || true)
+if [[ -n $foreign_wine ]]; then
+  echo "removing Wine of another architecture: $foreign_wine"
+  # shellcheck disable=SC2086 # one package a word
+  DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq $foreign_wine >/dev/null
+fi
+
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
@@ -30,3 +46,5 @@ fi
 if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
+
+bash check-tools.sh

@@ -105,6 +105,8 @@ set(CPACK_PACKAGE_FILE_NAME
     "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_BINARY_DIR}/cpack-project-config.cmake")
+# Member order and sizes that do not depend on the build's file system.
+set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/normalize-packages.cmake")
 configure_file(packaging/cpack-project-config.cmake.in cpack-project-config.cmake @ONLY)
 
 set(CPACK_DEBIAN_PACKAGE_NAME ${package_name})

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# One short real run of every tool CI relies on, so that a tool that is
+# missing or cannot run stops CI here, named, with what it printed, and not
+# halfway through a check that would fail without saying why.
+set -euo pipefail
+cd "$(dirname "$0")"
+work=$(mktemp -d)
+# shellcheck source=.ci/wine.sh
+source wine.sh
+wine_use_prefix "$work/wineprefix"
+trap '"$WINESERVER" -k 2>/dev/null; rm -rf "$work"' EXIT
+
+check() {  # NAME COMMAND [ARGS...]
+  local name=$1 output
+  shift
+  if ! output=$("$@" 2>&1); then
+    echo "tool check failed: $name: $*"
+    printf '%s\n' "$output" | tail -n 20
+    exit 1
+  fi
+  echo "ok: $name"
+}
+expect() {  # WANTED COMMAND [ARGS...]: the command prints WANTED
+  local wanted=$1 got
+  shift
+  got=$("$@")
+  [[ $got == "$wanted" ]] || { echo "printed '$got' instead of '$wanted'"; return 1; }
+}
+
+printf '#include <cstdio>\nint main() { std::puts("ok"); }\n' >"$work/ok.cpp"
+
+check "g++" g++ -o "$work/ok" "$work/ok.cpp"
+check "clang++ with libc++" clang++ -stdlib=libc++ -o "$work/ok-libcxx" "$work/ok.cpp"
+check "clang-format" clang-format --dry-run --Werror "$work/ok.cpp"
+check "clang-tidy" clang-tidy --quiet "$work/ok.cpp" --
+check "cppcheck" cppcheck --quiet --error-exitcode=1 "$work/ok.cpp"
+check "valgrind" valgrind --error-exitcode=1 -q "$work/ok"
+check "hyperfine" hyperfine --runs 2 --style none "$work/ok"
+check "tmux" bash -c "tmux -L tool-check-$$ new-session -d 'sleep 5' &&
+                      tmux -L tool-check-$$ capture-pane -p >/dev/null &&
+                      tmux -L tool-check-$$ kill-server"
+check "man" bash -c "printf '.TH OK 1\n.SH NAME\nok \\\\- ok\n' >'$work/ok.1' && man --warnings -l '$work/ok.1' >/dev/null"
+
+check "aarch64 cross compiler" aarch64-linux-gnu-g++ -o "$work/ok-arm64" "$work/ok.cpp"
+check "qemu-aarch64" expect ok qemu-aarch64 -L /usr/aarch64-linux-gnu "$work/ok-arm64"
+check "armhf cross compiler" arm-linux-gnueabihf-g++ -o "$work/ok-armhf" "$work/ok.cpp"
+check "qemu-arm" expect ok qemu-arm -L /usr/arm-linux-gnueabihf "$work/ok-armhf"
+
+check "MinGW-w64" x86_64-w64-mingw32-g++-posix -static -o "$work/ok.exe" "$work/ok.cpp"
+check "Wine, a new prefix" wine_new_prefix
+check "Wine, a Windows program" expect $'ok\r' wine_run "$work/ok.exe"
+
+check "dpkg-deb" bash -c "mkdir -p '$work/deb/DEBIAN' &&
+  printf 'Package: ok\nVersion: 1\nArchitecture: all\nMaintainer: ok <ok@example.org>\nDescription: ok\n' \
+    >'$work/deb/DEBIAN/control' && dpkg-deb --root-owner-group --build '$work/deb' '$work/ok.deb'"
+check "lintian" lintian --fail-on none "$work/ok.deb"
+
+check "emcc" emcc -O1 -o "$work/ok.js" "$work/ok.cpp"
+check "Chromium and ChromeDriver" expect ok /usr/bin/python3 -c '
+import sys; sys.path.insert(0, "../tests")
+from headless_chromium import HeadlessChromium
+with HeadlessChromium() as browser:
+    browser.get("data:text/html,<title>ok</title>")
+    print(browser.title)'
+check "disorderfs" bash -c "mkdir '$work/listed' '$work/shuffled' &&
+  disorderfs --quiet --shuffle-dirents=yes '$work/listed' '$work/shuffled' && fusermount -u '$work/shuffled'"

@@ -1,0 +1,32 @@
+# Wine for the Windows program, sourced by the scripts that run it.
+#
+# Debian's 64-bit loader and server are named directly: /usr/bin/wine prefers
+# a 32-bit loader wherever one is installed, even one of another architecture.
+wine_loader=/usr/lib/wine/wine64
+export WINELOADER=$wine_loader WINESERVER=/usr/lib/wine/wineserver64
+# Wine's own errors stay on, so that a run Wine fails says why.
+export WINEDEBUG=-all,err+all
+# No Mono or Gecko: a console program needs neither, and set-up stays offline.
+# No menu entries either, which Wine would write into the home folder.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+# Debian's 64-bit Wine has no preloader to reserve the fixed addresses Windows
+# programs expect, so with address-space randomisation about one start in a
+# few hundred fails ("failed to map the shared user data", status 1, no
+# output). Every Wine process here starts without it.
+without_aslr() { setarch "$(uname -m)" --addr-no-randomize "$@"; }
+wine_run() { without_aslr "$wine_loader" "$@"; }
+
+# Every Wine process from here on works in the prefix $1, never in the home folder.
+wine_use_prefix() {
+  WINEPREFIX=$(realpath -m "$1")
+  export WINEPREFIX
+}
+
+# Makes the prefix afresh and waits until its set-up has finished and every
+# Wine process it started has ended.
+wine_new_prefix() {
+  rm -rf "$WINEPREFIX"
+  wine_run wineboot --init >/dev/null 2>&1
+  "$WINESERVER" --wait
+}
