@@ -8,7 +8,7 @@ work=$(mktemp -d)
 # shellcheck source=.ci/wine.sh
 source wine.sh
 wine_use_prefix "$work/wineprefix"
-trap '"$WINESERVER" -k 2>/dev/null; rm -rf "$work"' EXIT
+trap '"$WINESERVER" -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
 check() {  # NAME COMMAND [ARGS...]
   local name=$1 output
