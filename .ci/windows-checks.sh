@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs the end-to-end table against the Windows program under Wine, in a Wine
-# prefix of its own: made afresh, fully set up before the first case, and its
-# server ended on the way out, whether the table passed or not.
-# Usage: .ci/windows-table.sh TABLE_RUNNER PROGRAM.exe PREFIX_DIR
+# Runs the end-to-end table and the console test (tmux) against the Windows
+# program under Wine, in a Wine prefix of its own: made afresh, fully set up
+# before the first case, and its server ended on the way out, whether the
+# checks passed or not.
+# Usage: .ci/windows-checks.sh TABLE_RUNNER PROGRAM.exe PREFIX_DIR
 set -euo pipefail
 runner=$1
 program=$2
@@ -20,3 +21,5 @@ wine_new_prefix
 wine_run "$program" </dev/null >/dev/null 2>&1 || true
 
 without_aslr "$runner" --gtest_brief=1 --windows-console "$wine_loader" "$program"
+sh "$(dirname "$0")/../tests/windows_console_test.sh" "$program" \
+  setarch "$(uname -m)" --addr-no-randomize "$wine_loader"

@@ -1,5 +1,10 @@
 #include <iostream>
 
+#include "console_window.hpp"
 #include "winding_calculator.hpp"
 
-int main() { return winding::run_dialogue(std::cin, std::cout, std::cerr); }
+int main() {
+  const int status = winding::run_dialogue(std::cin, std::cout, std::cerr);
+  winding::keep_console_open(std::cout, status);
+  return status;
+}
