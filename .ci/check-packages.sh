@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Checks what packaging/build-all.sh made: lintian finds no error and no
 # warning in any .deb, each packaged program (the ARM ones under qemu-user)
-# passes the whole end-to-end table, and every package holds the web page.
+# passes the whole end-to-end table, every package holds the web page and
+# both manual pages, and the Windows .zip holds the program, its licence and
+# the Polish guide, with Windows line ends.
 # Usage: .ci/check-packages.sh DIST_DIR TABLE_RUNNER
 set -euo pipefail
-dist=$1
+dist=$(realpath "$1")
 runner=$(realpath "$2")
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
@@ -22,6 +24,7 @@ for deb in "$dist"/*.deb; do
   architecture=$(dpkg-deb --field "$deb" Architecture)
   dpkg-deb --extract "$deb" "$unpacked/$architecture"
   cmp "$unpacked/$architecture/usr/share/$page" "$dist/winding_calculator.html"
+  test -s "$unpacked/$architecture/usr/share/man/pl/man1/winding_calculator.1.gz"
   echo "--- the table against the $architecture program from $(basename "$deb")"
   # shellcheck disable=SC2086 # the emulator is a command and its arguments
   "$runner" --gtest_brief=1 ${emulator[$architecture]} "$unpacked/$architecture/usr/bin/winding_calculator"
@@ -29,4 +32,15 @@ done
 
 tar --extract --gzip --file "$dist"/*.tar.gz --directory "$unpacked"
 cmp "$unpacked"/winding_calculator-*/share/$page "$dist/winding_calculator.html"
-echo "the page is in every package"
+test -s "$unpacked"/winding_calculator-*/share/man/pl/man1/winding_calculator.1.gz
+echo "the page and both manual pages are in every package"
+
+mkdir "$unpacked/windows"
+(cd "$unpacked/windows" && cmake -E tar xf "$dist"/winding_calculator-*-windows-x86_64.zip)
+cmp "$unpacked"/windows/*/winding_calculator.exe "$dist/winding_calculator.exe"
+for text in LICENSE.txt CZYTAJ.txt; do
+  if grep -qv $'\r$' "$unpacked"/windows/*/"$text"; then
+    echo "$text in the .zip has a line without a Windows line end"; exit 1
+  fi
+done
+echo "the .zip holds the Windows program, LICENSE.txt and CZYTAJ.txt with Windows line ends"

@@ -50,7 +50,9 @@ if(WINDING_CALCULATOR_DEBIAN_BUILD_FLAGS)
   endforeach()
 endif()
 
-# ---- Documents, compressed as Debian wants them: gzip -9, no name or time ----
+# ---- Documents and install ----
+
+# Compressed as Debian wants them: gzip -9, no name or time.
 
 function(winding_calculator_gzip input output)
   string(REGEX REPLACE "\\.gz$" "" uncompressed "${output}")
@@ -62,48 +64,69 @@ function(winding_calculator_gzip input output)
     VERBATIM)
 endfunction()
 
-# The copyright file carries the licence's own words, taken from LICENSE.
-file(READ "${PROJECT_SOURCE_DIR}/LICENSE" license)
-string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" _ "${license}")
-set(license_copyright "${CMAKE_MATCH_1}")
-string(REGEX REPLACE "^.*Copyright \\(c\\) [^\n]*\n\n" "" license_text "${license}")
-string(REGEX REPLACE "\n+$" "" license_text "${license_text}")
-string(REGEX REPLACE "\n\n" "\n.\n" license_text "${license_text}")
-string(REPLACE "\n" "\n " license_text " ${license_text}")
-configure_file(packaging/copyright.in copyright @ONLY)
+if(WIN32)
+  # As Windows tools are shipped: the program with its licence and a short
+  # Polish guide beside it, both with Windows line ends.
+  configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(docs/CZYTAJ.txt CZYTAJ.txt @ONLY NEWLINE_STYLE CRLF)
+  install(TARGETS winding_calculator RUNTIME DESTINATION .)
+  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt" "${CMAKE_CURRENT_BINARY_DIR}/CZYTAJ.txt"
+          DESTINATION .)
+else()
+  # The copyright file carries the licence's own words, taken from LICENSE.
+  file(READ "${PROJECT_SOURCE_DIR}/LICENSE" license)
+  string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" _ "${license}")
+  set(license_copyright "${CMAKE_MATCH_1}")
+  string(REGEX REPLACE "^.*Copyright \\(c\\) [^\n]*\n\n" "" license_text "${license}")
+  string(REGEX REPLACE "\n+$" "" license_text "${license_text}")
+  string(REGEX REPLACE "\n\n" "\n.\n" license_text "${license_text}")
+  string(REPLACE "\n" "\n " license_text " ${license_text}")
+  configure_file(packaging/copyright.in copyright @ONLY)
 
-configure_file(packaging/changelog.in changelog-source @ONLY)
-set(docs_dir "${CMAKE_CURRENT_BINARY_DIR}/docs")
-file(MAKE_DIRECTORY "${docs_dir}")
-winding_calculator_gzip("${CMAKE_CURRENT_BINARY_DIR}/changelog-source" "${docs_dir}/changelog.gz")
-winding_calculator_gzip("${PROJECT_SOURCE_DIR}/docs/winding_calculator.1"
-                        "${docs_dir}/winding_calculator.1.gz")
-add_custom_target(compressed_docs ALL DEPENDS "${docs_dir}/changelog.gz"
-                                              "${docs_dir}/winding_calculator.1.gz")
+  configure_file(packaging/changelog.in changelog-source @ONLY)
+  set(docs_dir "${CMAKE_CURRENT_BINARY_DIR}/docs")
+  file(MAKE_DIRECTORY "${docs_dir}/pl")
+  winding_calculator_gzip("${CMAKE_CURRENT_BINARY_DIR}/changelog-source" "${docs_dir}/changelog.gz")
+  winding_calculator_gzip("${PROJECT_SOURCE_DIR}/docs/winding_calculator.1"
+                          "${docs_dir}/winding_calculator.1.gz")
+  winding_calculator_gzip("${PROJECT_SOURCE_DIR}/docs/pl/winding_calculator.1"
+                          "${docs_dir}/pl/winding_calculator.1.gz")
+  add_custom_target(
+    compressed_docs ALL DEPENDS "${docs_dir}/changelog.gz" "${docs_dir}/winding_calculator.1.gz"
+                                "${docs_dir}/pl/winding_calculator.1.gz")
 
-# ---- Install ----
+  install(TARGETS winding_calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES "${docs_dir}/winding_calculator.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES "${docs_dir}/pl/winding_calculator.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1)
+  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/copyright" "${docs_dir}/changelog.gz"
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package_name})
 
-install(TARGETS winding_calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES "${docs_dir}/winding_calculator.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES "${CMAKE_CURRENT_BINARY_DIR}/copyright" "${docs_dir}/changelog.gz"
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package_name})
-
-# The web page comes from its own build (the web preset): it is the same file
-# for every architecture.
-set(WINDING_CALCULATOR_WEB_PAGE "" CACHE FILEPATH "The built web page, to install beside the program")
-if(WINDING_CALCULATOR_WEB_PAGE)
-  install(FILES "${WINDING_CALCULATOR_WEB_PAGE}"
-          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/${package_name})
+  # The web page comes from its own build (the web preset): it is the same
+  # file for every architecture.
+  set(WINDING_CALCULATOR_WEB_PAGE "" CACHE FILEPATH "The built web page, to install beside the program")
+  if(WINDING_CALCULATOR_WEB_PAGE)
+    install(FILES "${WINDING_CALCULATOR_WEB_PAGE}"
+            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/${package_name})
+  endif()
 endif()
 
 # ---- Packages ----
 
 set(CPACK_PACKAGE_VENDOR "winding_calculator developers")
 set(CPACK_PACKAGE_CONTACT "${WINDING_CALCULATOR_MAINTAINER}")
-set(CPACK_GENERATOR TGZ DEB)
-set(CPACK_PACKAGE_FILE_NAME
-    "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
-set(CPACK_STRIP_FILES ON)
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR}")
+else()
+  set(CPACK_GENERATOR TGZ DEB)
+  set(CPACK_PACKAGE_FILE_NAME
+      "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
+endif()
+# The Windows program is stripped as it is linked: strip would stamp it with
+# the time of packaging.
+if(NOT WIN32)
+  set(CPACK_STRIP_FILES ON)
+endif()
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_BINARY_DIR}/cpack-project-config.cmake")
 # Member order and sizes that do not depend on the build's file system.
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/packaging/normalize-packages.cmake")

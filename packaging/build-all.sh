@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything that is published, from this source tree, and gathers it
 # in one folder with its checksums: the web page, the .tar.gz of the static
-# Linux program, the .deb for amd64, arm64 and armhf, and the Windows program.
+# Linux program, the .deb for amd64, arm64 and armhf, and the Windows program,
+# bare and in a .zip with its licence and a Polish guide.
 # Timestamps come from the last commit, so two builds of one commit match.
 # Usage: packaging/build-all.sh DIST_DIR
 set -euo pipefail
@@ -23,5 +24,5 @@ done
 rm -rf "$dist"
 mkdir -p "$dist"
 cp build/web/winding_calculator.html build/tarball/*.tar.gz build/deb*/*.deb \
-   build/windows/winding_calculator.exe "$dist"
+   build/windows/winding_calculator.exe build/windows/*.zip "$dist"
 (cd "$dist" && sha256sum -- * >SHA256SUMS && cat SHA256SUMS)

@@ -6,7 +6,7 @@
 #  - a .deb's Installed-Size counts the sizes of the build tree's folders,
 #    which differ too: it is counted again as dpkg-gencontrol counts it, a KiB
 #    rounded up for each file and one for each folder.
-# Times come from SOURCE_DATE_EPOCH, which cpack has set.
+# Times come from SOURCE_DATE_EPOCH, which cpack has set, as does string(TIMESTAMP).
 
 function(run)
   execute_process(COMMAND ${ARGV} COMMAND_ERROR_IS_FATAL ANY)
@@ -51,8 +51,13 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     file(GLOB_RECURSE members LIST_DIRECTORIES false RELATIVE "${unpacked}" "${unpacked}/*")
     list(SORT members)
     file(REMOVE "${package}")
-    run("${CMAKE_COMMAND}" -E chdir "${unpacked}" "${CMAKE_COMMAND}" -E tar cf "${package}"
-        --format=zip --mtime=@$ENV{SOURCE_DATE_EPOCH} -- ${members})
+    # A zip keeps local time: that of UTC, whatever the machine's time zone.
+    string(TIMESTAMP time "%Y-%m-%d %H:%M:%S" UTC)
+    run("${CMAKE_COMMAND}" -E env TZ=UTC "${CMAKE_COMMAND}" -E chdir "${unpacked}"
+        "${CMAKE_COMMAND}" -E tar cf "${package}" --format=zip "--mtime=${time} UTC" -- ${members})
+    if(NOT EXISTS "${package}")
+      message(FATAL_ERROR "could not pack ${package} again")
+    endif()
   endif()
   file(REMOVE_RECURSE "${unpacked}")
 endforeach()
