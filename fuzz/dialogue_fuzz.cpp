@@ -10,7 +10,7 @@
 #include <streambuf>
 #include <string>
 
-#include "winding_calculator.hpp"
+#include "dialogue.hpp"
 
 namespace {
 

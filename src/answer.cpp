@@ -3,44 +3,37 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <istream>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
+
+#include "answer_scanner.hpp"
 
 namespace winding {
 namespace {
 
-using Traits = std::char_traits<char>;
-
-// White space as the C locale knows it, fixed here so that no locale can change
-// what separates the answers.
-bool is_blank(Traits::int_type c) {
-  switch (c) {
-    case ' ':
-    case '\t':
-    case '\n':
-    case '\v':
-    case '\f':
-    case '\r':
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-Answer failed(AnswerError error, std::string text = {}) {
-  Answer answer;
-  answer.error = error;
-  answer.text = std::move(text);
-  return answer;
-}
+// The bytes of a field's text.
+class TextBytes {
+ public:
+  explicit TextBytes(std::string_view text) : text_(text) {}
+  [[nodiscard]] int peek() const {
+    return at_ < text_.size() ? static_cast<unsigned char>(text_[at_]) : kEndOfInput;
+  }
+  int advance() {
+    ++at_;
+    return peek();
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
 
 }  // namespace
 
-bool is_decimal_number(const std::string& text) {
+bool is_decimal_number(std::string_view text) {
   std::size_t at = 0;
   const auto skip_sign = [&] {
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
@@ -74,45 +67,22 @@ bool is_decimal_number(const std::string& text) {
   return at == text.size();
 }
 
-Answer read_answer(std::istream& in) {
-  // The sentry flushes the tied output stream, so the prompt is on screen
-  // before the program waits for the answer.
-  const std::istream::sentry ready(in, /*noskipws=*/true);
-  if (!ready) {
-    return failed(AnswerError::input_ended);
-  }
-  std::streambuf& input = *in.rdbuf();
+Answer refused(AnswerError error, std::string text) {
+  Answer answer;
+  answer.error = error;
+  answer.text = std::move(text);
+  return answer;
+}
 
-  Traits::int_type next = input.sgetc();
-  for (std::size_t blanks = 0; is_blank(next); next = input.snextc()) {
-    if (++blanks > kMaxBlankLength) {
-      return failed(AnswerError::only_blanks);
-    }
-  }
-  if (Traits::eq_int_type(next, Traits::eof())) {
-    in.setstate(std::ios_base::eofbit);
-    return failed(AnswerError::input_ended);
-  }
-
-  std::string text;
-  for (; !Traits::eq_int_type(next, Traits::eof()) && !is_blank(next); next = input.snextc()) {
-    if (text.size() == kMaxAnswerLength) {
-      return failed(AnswerError::too_long, std::move(text));
-    }
-    text.push_back(Traits::to_char_type(next));
-  }
-  if (Traits::eq_int_type(next, Traits::eof())) {
-    in.setstate(std::ios_base::eofbit);
-  }
-
+Answer take_number(std::string text) {
   if (!is_decimal_number(text)) {
-    return failed(AnswerError::not_a_number, std::move(text));
+    return refused(AnswerError::not_a_number, std::move(text));
   }
   // The grammar above admits no "inf", so an infinity here is an overflow.
   // Underflow rounds to zero or a subnormal and is accepted.
   const float value = std::strtof(text.c_str(), nullptr);
   if (std::isinf(value)) {
-    return failed(AnswerError::out_of_range, std::move(text));
+    return refused(AnswerError::out_of_range, std::move(text));
   }
   Answer answer;
   answer.value = value;
@@ -120,25 +90,24 @@ Answer read_answer(std::istream& in) {
   return answer;
 }
 
-Answer read_field(const std::string& field) {
-  std::istringstream in(field);
-  Answer answer = read_answer(in);
+Answer read_field(std::string_view field) {
+  TextBytes bytes(field);
+  Answer answer = scan_answer(bytes);
   if (answer.error != AnswerError::none) {
     return answer;
   }
-  std::streambuf& rest = *in.rdbuf();
-  Traits::int_type next = rest.sgetc();
+  int next = bytes.peek();
   while (is_blank(next)) {
-    next = rest.snextc();
+    next = bytes.advance();
   }
-  if (Traits::eq_int_type(next, Traits::eof())) {
+  if (next == kEndOfInput) {
     return answer;
   }
   // More than one answer in the field: the whole field, trimmed, is what was typed.
-  const auto blank = [](char c) { return is_blank(Traits::to_int_type(c)); };
+  const auto blank = [](char c) { return is_blank(static_cast<unsigned char>(c)); };
   const auto first = std::find_if_not(field.begin(), field.end(), blank);
   const auto last = std::find_if_not(field.rbegin(), field.rend(), blank).base();
-  return failed(AnswerError::not_a_number, std::string(first, last));
+  return refused(AnswerError::not_a_number, std::string(first, last));
 }
 
 }  // namespace winding

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <iosfwd>
 #include <string>
+#include <string_view>
 
 namespace winding {
 
@@ -27,17 +27,14 @@ struct Answer {
   std::string text;  // the bytes typed, at most kMaxAnswerLength of them
 };
 
-// Reads one white-space separated answer. The byte after it is left unread,
-// and nothing past it is touched.
-Answer read_answer(std::istream& in);
-
 // Reads the one answer typed into a field of its own, as on a form: white
 // space around it is ignored, and anything more beside it is not a number.
-Answer read_field(const std::string& field);
+// The same rules as the console's reader, over the same bytes.
+Answer read_field(std::string_view field);
 
 // True when the whole of `text` is a decimal number: an optional sign,
 // digits with an optional point and fraction (at least one digit in all)
 // and an optional exponent (e or E, optional sign, at least one digit).
-bool is_decimal_number(const std::string& text);
+bool is_decimal_number(std::string_view text);
 
 }  // namespace winding

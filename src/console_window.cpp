@@ -46,7 +46,8 @@ void wait_for_enter(HANDLE console) {
 
 void keep_console_open(std::ostream& out, int status) {
   const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-  if (!console_is_ours_alone() || !is_console(input) || !is_console(GetStdHandle(STD_OUTPUT_HANDLE))) {
+  if (!console_is_ours_alone() || !is_console(input) ||
+      !is_console(GetStdHandle(STD_OUTPUT_HANDLE))) {
     return;
   }
   out << (status == EXIT_SUCCESS ? "\n\n" : "\n") << kPressEnter << std::flush;

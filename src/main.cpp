@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "console_window.hpp"
-#include "winding_calculator.hpp"
+#include "dialogue.hpp"
 
 int main() {
   const int status = winding::run_dialogue(std::cin, std::cout, std::cerr);
