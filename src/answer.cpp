@@ -105,8 +105,10 @@ Answer read_field(std::string_view field) {
   }
   // More than one answer in the field: the whole field, trimmed, is what was typed.
   const auto blank = [](char c) { return is_blank(static_cast<unsigned char>(c)); };
-  const auto first = std::find_if_not(field.begin(), field.end(), blank);
-  const auto last = std::find_if_not(field.rbegin(), field.rend(), blank).base();
+  const std::string_view::const_iterator first =
+      std::find_if_not(field.begin(), field.end(), blank);
+  const std::string_view::const_iterator last =
+      std::find_if_not(field.rbegin(), field.rend(), blank).base();
   return refused(AnswerError::not_a_number, std::string(first, last));
 }
 
