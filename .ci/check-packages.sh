@@ -33,6 +33,7 @@ done
 tar --extract --gzip --file "$dist"/*.tar.gz --directory "$unpacked"
 cmp "$unpacked"/winding_calculator-*/share/$page "$dist/winding_calculator.html"
 test -s "$unpacked"/winding_calculator-*/share/man/pl/man1/winding_calculator.1.gz
+cmp "$unpacked"/winding_calculator-*/share/winding-calculator/site/index.html "$dist/winding_calculator.html"
 echo "the page and both manual pages are in every package"
 
 mkdir "$unpacked/windows"

@@ -56,6 +56,7 @@ check "dpkg-deb" bash -c "mkdir -p '$work/deb/DEBIAN' &&
 check "lintian" lintian --fail-on none "$work/ok.deb"
 
 check "emcc" emcc -O1 -o "$work/ok.js" "$work/ok.cpp"
+check "rsvg-convert" rsvg-convert --width 16 --output "$work/ok.png" ../web/icon.svg
 check "Chromium and ChromeDriver" expect ok /usr/bin/python3 -c '
 import sys; sys.path.insert(0, "../tests")
 from headless_chromium import HeadlessChromium

@@ -8,7 +8,7 @@ packages=(cmake g++ clang clang-tidy clang-format cppcheck libgtest-dev googlete
           g++-mingw-w64-x86-64-posix wine64 man-db groff-base dpkg-dev lintian
           g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user
           libc6:arm64 libstdc++6:arm64 libc6:armhf libstdc++6:armhf
-          emscripten chromium chromium-driver python3-selenium disorderfs)
+          emscripten chromium chromium-driver python3-selenium disorderfs librsvg2-bin)
 # Node's package manager comes with some builds of Node and not with Debian's.
 command -v npm >/dev/null || packages+=(npm)
 

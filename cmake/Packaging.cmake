@@ -108,6 +108,12 @@ else()
     install(FILES "${WINDING_CALCULATOR_WEB_PAGE}"
             DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/${package_name})
   endif()
+  # And the folder to put on a web host, for whoever hosts it.
+  set(WINDING_CALCULATOR_WEB_SITE "" CACHE PATH "The built web site folder, to install beside the page")
+  if(WINDING_CALCULATOR_WEB_SITE)
+    install(DIRECTORY "${WINDING_CALCULATOR_WEB_SITE}/"
+            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/${package_name}/site)
+  endif()
 endif()
 
 # ---- Packages ----

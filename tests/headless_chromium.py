@@ -19,6 +19,8 @@ class HeadlessChromium:
                      "--disable-component-update", "--disable-sync",
                      "--user-data-dir=" + os.path.join(self.folder.name, "profile")]:
             options.add_argument(flag)
+        # What the page writes to its console, for tests that want none of it.
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         # Its settings and caches too stay out of the home folder.
         environment = dict(os.environ, XDG_CONFIG_HOME=os.path.join(self.folder.name, "config"),
                            XDG_CACHE_HOME=os.path.join(self.folder.name, "cache"))

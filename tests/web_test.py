@@ -1,15 +1,22 @@
 #!/usr/bin/python3
 """The web page in a real browser: headless Chromium opens the built file from
 disk, a person's keystrokes go into its fields, and everything it shows is
-compared with what the console program prints for the same answers.
+compared with what the console program prints for the same answers. Then the
+hosted folder, served from 127.0.0.1: installable, working offline, and
+replaced by a new build.
 
-Usage: web_test.py PAGE.html CONSOLE_PROGRAM SCREENSHOT_DIR
+Usage: web_test.py PAGE.html SITE_DIR CONSOLE_PROGRAM SCREENSHOT_DIR
 """
 
+import functools
+import http.server
 import pathlib
 import random
+import shutil
 import subprocess
 import sys
+import tempfile
+import threading
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -17,7 +24,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 from headless_chromium import HeadlessChromium
 
-PAGE = CONSOLE = SHOTS = None  # set from the command line
+PAGE = SITE = CONSOLE = SHOTS = None  # set from the command line
 
 # What the page shows, read in one go.
 READ_PAGE = """
@@ -197,6 +204,12 @@ class Page(unittest.TestCase):
         self.assertEqual(shown["errors"][0], console_error_line(0, pasted))
         self.assertFalse(shown["shown"])
 
+    def test_opened_from_a_file_it_reports_no_error(self):
+        self.type_answers(["100", "10", "12"])
+        errors = [entry for entry in self.browser.get_log("browser") if entry["level"] == "SEVERE"]
+        self.assertEqual(errors, [])
+        self.assertFalse(self.browser.execute_script("return navigator.serviceWorker?.controller ?? null"))
+
     def test_nothing_is_loaded_from_elsewhere(self):
         loaded = self.browser.execute_script(
             "return performance.getEntriesByType('resource').map((entry) => entry.name)")
@@ -219,7 +232,112 @@ class Page(unittest.TestCase):
             self.set_viewport(1280, 800)
 
 
+class Server:
+    """A static web server for a folder, on 127.0.0.1, started and stopped
+    at will; it keeps its port, so the page keeps its origin."""
+
+    def __init__(self, folder):
+        self.handler = functools.partial(Quiet, directory=str(folder))
+        self.port = 0
+        self.httpd = None
+
+    def start(self):
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), self.handler)
+        self.port = self.httpd.server_address[1]
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".webmanifest": "application/manifest+json", ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass
+
+
+# Waits for the service worker to control the page, then lists the caches.
+CONTROLLED = """
+const done = arguments[arguments.length - 1];
+const check = () => navigator.serviceWorker.controller
+  ? caches.keys().then(done) : setTimeout(check, 50);
+check();
+"""
+
+
+class Hosted(unittest.TestCase):
+    """The site folder on a web server, as a phone at the bench opens it."""
+
+    def setUp(self):
+        self.folder = pathlib.Path(tempfile.mkdtemp())
+        shutil.copytree(SITE, self.folder / "site")
+        self.server = Server(self.folder / "site")
+        self.server.start()
+        self.chromium = HeadlessChromium()
+        self.browser = self.chromium.__enter__()
+        self.browser.set_script_timeout(20)
+        self.url = "http://127.0.0.1:%d/" % self.server.port
+
+    def tearDown(self):
+        self.chromium.__exit__(None, None, None)
+        if self.server.httpd:
+            self.stop_server()
+        shutil.rmtree(self.folder)
+
+    def stop_server(self):
+        self.server.stop()
+        self.server.httpd = None
+
+    def open(self):
+        self.browser.get(self.url)
+        WebDriverWait(self.browser, 10).until(
+            lambda browser: browser.execute_script("return document.body.dataset.ready"))
+        return self.browser.execute_async_script(CONTROLLED)
+
+    def results_for(self, answers):
+        fields = [self.browser.find_element("id", "answer-%d" % i) for i in range(3)]
+        for field, answer in zip(fields, answers):
+            field.send_keys(answer + Keys.ENTER)
+        return self.browser.execute_script(READ_PAGE)["lines"]
+
+    def test_installable_with_a_valid_manifest(self):
+        self.open()
+        manifest = self.browser.execute_cdp_cmd("Page.getAppManifest", {})
+        self.assertEqual(manifest["errors"], [])
+        self.assertIn('"display": "standalone"', manifest["data"])
+        installability = self.browser.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        self.assertEqual(installability["installabilityErrors"], [])
+
+    def test_works_offline_after_the_first_visit(self):
+        self.open()
+        self.stop_server()
+        caches = self.open()
+        self.assertEqual(len(caches), 1)
+        self.assertEqual(self.results_for(["500", "25", "24"]), console_result_lines(["500", "25", "24"]))
+
+    def test_a_new_build_replaces_the_kept_one_on_the_next_visit(self):
+        old_caches = self.open()
+        page = self.folder / "site" / "index.html"
+        page.write_text(page.read_text().replace("<title>", "<!-- nowa wersja --><title>", 1))
+        subprocess.run(["cmake", "-DSITE=%s" % page.parent, "-DTEMPLATE=%s" % SW_TEMPLATE,
+                        "-P", str(SW_SCRIPT)], check=True)
+        self.browser.get(self.url)
+        WebDriverWait(self.browser, 20).until(
+            lambda browser: "nowa wersja" in browser.page_source
+            and browser.execute_script("return document.body.dataset.ready"))
+        new_caches = self.browser.execute_async_script(CONTROLLED)
+        self.assertEqual(len(new_caches), 1)
+        self.assertNotEqual(new_caches, old_caches)
+        self.assertEqual(self.results_for(["100", "10", "12"]), console_result_lines(["100", "10", "12"]))
+
+
+WEB = pathlib.Path(__file__).resolve().parent.parent / "web"
+SW_TEMPLATE, SW_SCRIPT = WEB / "sw.js.in", WEB / "service-worker.cmake"
+
 if __name__ == "__main__":
-    PAGE, CONSOLE, SHOTS = sys.argv[1:4]
+    PAGE, SITE, CONSOLE, SHOTS = sys.argv[1:5]
     pathlib.Path(SHOTS).mkdir(parents=True, exist_ok=True)
-    unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[5:], verbosity=2)
