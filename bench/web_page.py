@@ -1,20 +1,30 @@
 #!/usr/bin/python3
 """The web page's weight and speed: its size as served compressed (gzip -9),
-and the time from opening it in headless Chromium to the first results
-(the worked example 100, 10, 12 computed and shown). Builds nothing.
+and the time from opening it in headless Chromium to the first results (the
+worked example 100, 10, 12 computed and shown), against a floor page: the
+same HTML and CSS whose few lines of plain script show four fixed numbers,
+with no WebAssembly. The two are loaded in turn, in the same browser, and
+the medians and their ratio are printed. Builds nothing.
+
+Fails only when the page is over its size budget; times are only printed.
 
 Usage: bench/web_page.py PATH/TO/winding_calculator.html [RUNS]
 """
 
 import gzip
 import pathlib
+import re
 import statistics
 import sys
+import tempfile
 
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests"))
 from headless_chromium import HeadlessChromium  # noqa: E402
+
+SIZE_BUDGET = 30000  # bytes, gzip -9
+TIME_TARGET = 1.3    # opening to first results, page over floor
 
 # Runs in the opened page: when it became ready (its "ready" mark, in ms since
 # navigation), and how long the worked example then takes to compute and show.
@@ -27,26 +37,62 @@ if (document.getElementById("results").hidden) throw new Error("no results");
 return {ready: ready, results: ready + performance.now() - started};
 """
 
+# The floor page's whole script.
+FLOOR_SCRIPT = """<script>
+document.getElementById("questions").addEventListener("submit", (event) => {
+  event.preventDefault();
+  ["0.378475", "1.382", "5.3", "0.3975"].forEach((value, i) => {
+    document.getElementById("result-" + i).value = value;
+  });
+  document.getElementById("results").hidden = false;
+});
+document.body.dataset.ready = "true";
+performance.mark("ready");
+</script>
+</body>"""
+
+
+def floor_page(page_html):
+    without_scripts = re.sub(r"<script>.*?</script>\s*", "", page_html, flags=re.S)
+    return without_scripts.replace("</body>", FLOOR_SCRIPT, 1)
+
+
+def open_and_compute(browser, url):
+    browser.get(url)
+    WebDriverWait(browser, 10).until(lambda b: b.execute_script("return document.body.dataset.ready"))
+    return browser.execute_script(FIRST_RESULTS)
+
+
+def summary(name, values):
+    return "%s, median of %d: %.1f ms (min %.1f, max %.1f)" % (
+        name, len(values), statistics.median(values), min(values), max(values))
+
 
 def main():
     page = pathlib.Path(sys.argv[1]).resolve()
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     raw = page.read_bytes()
-    print("page: %d bytes, %d bytes gzip -9" % (len(raw), len(gzip.compress(raw, 9))))
+    compressed = len(gzip.compress(raw, 9))
+    print("page: %d bytes, %d bytes gzip -9 (budget %d)" % (len(raw), compressed, SIZE_BUDGET))
 
-    ready, results = [], []
-    with HeadlessChromium() as browser:
-        for _ in range(runs):
-            browser.get(page.as_uri())
-            WebDriverWait(browser, 10).until(
-                lambda b: b.execute_script("return document.body.dataset.ready"))
-            times = browser.execute_script(FIRST_RESULTS)
-            ready.append(times["ready"])
-            results.append(times["results"])
-    print("opening to ready, median of %d: %.1f ms (min %.1f, max %.1f)"
-          % (runs, statistics.median(ready), min(ready), max(ready)))
-    print("opening to first results, median of %d: %.1f ms (min %.1f, max %.1f)"
-          % (runs, statistics.median(results), min(results), max(results)))
+    with tempfile.TemporaryDirectory() as folder:
+        floor = pathlib.Path(folder) / "floor.html"
+        floor.write_text(floor_page(raw.decode()))
+        times = {"page": [], "floor": []}
+        with HeadlessChromium() as browser:
+            for _ in range(runs):
+                for name, path in (("page", page), ("floor", floor)):
+                    times[name].append(open_and_compute(browser, path.as_uri()))
+    print(summary("page, opening to ready", [t["ready"] for t in times["page"]]))
+    results = {name: [t["results"] for t in values] for name, values in times.items()}
+    print(summary("page, opening to first results", results["page"]))
+    print(summary("floor page, opening to first results", results["floor"]))
+    ratio = statistics.median(results["page"]) / statistics.median(results["floor"])
+    print("first results, page over floor: %.2f (target at most %.1f)" % (ratio, TIME_TARGET))
+
+    if compressed > SIZE_BUDGET:
+        print("the page is over its size budget")
+        sys.exit(1)
 
 
 if __name__ == "__main__":
