@@ -47,4 +47,10 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
+# The browser tests' own packages, exactly as locked; npm's cache stays out of
+# the home folder.
+npm_cache=$(mktemp -d)
+npm ci --prefix ../tests --cache "$npm_cache" --no-audit --no-fund --update-notifier=false --loglevel=error
+rm -rf "$npm_cache"
+
 bash check-tools.sh

@@ -10,6 +10,7 @@ Usage: web_test.py PAGE.html SITE_DIR CONSOLE_PROGRAM SCREENSHOT_DIR
 
 import functools
 import http.server
+import itertools
 import pathlib
 import random
 import shutil
@@ -218,17 +219,44 @@ class Page(unittest.TestCase):
             "return [...document.querySelectorAll('[src], [href]')].map((e) => e.outerHTML)")
         self.assertEqual(linked, [])
 
-    def test_screenshots_at_phone_and_desktop_width(self):
+    def test_no_accessibility_violations(self):
+        """axe-core at WCAG 2.2 A and AA: the empty form, refused answers and
+        results, at phone and desktop size, in light and dark colours."""
+        states = {"empty form": None, "refused answers": ["12,5", "", "abc"],
+                  "results": ["100", "10", "12"]}
         try:
             for width, height in [(360, 640), (1280, 800)]:
                 self.set_viewport(width, height)
+                for scheme in ["light", "dark"]:
+                    self.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+                        "features": [{"name": "prefers-color-scheme", "value": scheme}]})
+                    for state, answers in states.items():
+                        self.setUp()
+                        if answers:
+                            self.type_answers(answers)
+                        with self.subTest(size=(width, height), scheme=scheme, state=state):
+                            self.browser.execute_script(AXE.read_text())
+                            found = self.browser.execute_async_script(RUN_AXE)
+                            self.assertEqual(found, [])
+        finally:
+            self.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+            self.set_viewport(1280, 800)
+
+    def test_screenshots_at_phone_and_desktop_width(self):
+        try:
+            for (width, height), scheme in itertools.product([(360, 640), (1280, 800)], ["light", "dark"]):
+                self.set_viewport(width, height)
+                self.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+                    "features": [{"name": "prefers-color-scheme", "value": scheme}]})
                 self.type_answers(["100", "10", "12"])
                 self.assertLessEqual(
                     self.browser.execute_script("return document.documentElement.scrollWidth"), width)
-                self.browser.save_screenshot(str(pathlib.Path(SHOTS) / ("results-%dx%d.png" % (width, height))))
+                shot = "%%s-%dx%d-%s.png" % (width, height, scheme)
+                self.browser.save_screenshot(str(pathlib.Path(SHOTS) / (shot % "results")))
                 self.type_answers(["100", "12,5", ""])
-                self.browser.save_screenshot(str(pathlib.Path(SHOTS) / ("errors-%dx%d.png" % (width, height))))
+                self.browser.save_screenshot(str(pathlib.Path(SHOTS) / (shot % "errors")))
         finally:
+            self.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
             self.set_viewport(1280, 800)
 
 
@@ -335,6 +363,15 @@ class Hosted(unittest.TestCase):
 
 
 WEB = pathlib.Path(__file__).resolve().parent.parent / "web"
+AXE = pathlib.Path(__file__).resolve().parent / "node_modules" / "axe-core" / "axe.min.js"
+# Every violation at WCAG 2.2 levels A and AA, with the elements it was found on.
+RUN_AXE = """
+const done = arguments[arguments.length - 1];
+axe.run(document, {runOnly: {type: "tag",
+                             values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22a", "wcag22aa"]}})
+  .then((found) => done(found.violations.map((violation) =>
+    violation.id + ": " + violation.nodes.map((node) => node.target.join(" ")).join(", "))));
+"""
 SW_TEMPLATE, SW_SCRIPT = WEB / "sw.js.in", WEB / "service-worker.cmake"
 
 if __name__ == "__main__":
