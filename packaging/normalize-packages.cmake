@@ -2,11 +2,12 @@
 # depends on the file system they were built on:
 #  - an archive lists its members in the order a folder of the build tree was
 #    read, which differs between file systems: it is packed again with its
-#    members sorted by name;
+#    members sorted by name (a .zip by zip-sorted.py, as libarchive's zip
+#    carries each file's change time);
 #  - a .deb's Installed-Size counts the sizes of the build tree's folders,
 #    which differ too: it is counted again as dpkg-gencontrol counts it, a KiB
 #    rounded up for each file and one for each folder.
-# Times come from SOURCE_DATE_EPOCH, which cpack has set, as does string(TIMESTAMP).
+# Times come from SOURCE_DATE_EPOCH, which cpack has set.
 
 function(run)
   execute_process(COMMAND ${ARGV} COMMAND_ERROR_IS_FATAL ANY)
@@ -48,16 +49,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
       OUTPUT_FILE "${package}" COMMAND_ERROR_IS_FATAL ANY)
   elseif(package MATCHES "\\.zip$")
     run("${CMAKE_COMMAND}" -E chdir "${unpacked}" "${CMAKE_COMMAND}" -E tar xf "${package}")
-    file(GLOB_RECURSE members LIST_DIRECTORIES false RELATIVE "${unpacked}" "${unpacked}/*")
-    list(SORT members)
-    file(REMOVE "${package}")
-    # A zip keeps local time: that of UTC, whatever the machine's time zone.
-    string(TIMESTAMP time "%Y-%m-%d %H:%M:%S" UTC)
-    run("${CMAKE_COMMAND}" -E env TZ=UTC "${CMAKE_COMMAND}" -E chdir "${unpacked}"
-        "${CMAKE_COMMAND}" -E tar cf "${package}" --format=zip "--mtime=${time} UTC" -- ${members})
-    if(NOT EXISTS "${package}")
-      message(FATAL_ERROR "could not pack ${package} again")
-    endif()
+    find_program(PYTHON3 python3 REQUIRED)
+    run("${PYTHON3}" "${CMAKE_CURRENT_LIST_DIR}/zip-sorted.py" "${package}" "${unpacked}")
   endif()
   file(REMOVE_RECURSE "${unpacked}")
 endforeach()
