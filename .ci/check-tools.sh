@@ -57,11 +57,13 @@ check "lintian" lintian --fail-on none "$work/ok.deb"
 
 check "emcc" emcc -O1 -o "$work/ok.js" "$work/ok.cpp"
 check "rsvg-convert" rsvg-convert --width 16 --output "$work/ok.png" ../web/icon.svg
-check "Chromium and ChromeDriver" expect ok /usr/bin/python3 -c '
-import sys; sys.path.insert(0, "../tests")
-from headless_chromium import HeadlessChromium
-with HeadlessChromium() as browser:
-    browser.get("data:text/html,<title>ok</title>")
-    print(browser.title)'
+for engine in chromium firefox webkit; do
+  check "$engine and its driver" expect ok /usr/bin/python3 -c "
+import sys; sys.path.insert(0, '../tests')
+from browsers import ENGINES
+with ENGINES['$engine']() as browser:
+    browser.open('data:text/html,<title>ok</title>')
+    print(browser.run('return document.title'))"
+done
 check "disorderfs" bash -c "mkdir '$work/listed' '$work/shuffled' &&
   disorderfs --quiet --shuffle-dirents=yes '$work/listed' '$work/shuffled' && fusermount -u '$work/shuffled'"

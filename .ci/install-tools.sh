@@ -8,7 +8,8 @@ packages=(cmake g++ clang clang-tidy clang-format cppcheck libgtest-dev googlete
           g++-mingw-w64-x86-64-posix wine64 man-db groff-base dpkg-dev lintian
           g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user
           libc6:arm64 libstdc++6:arm64 libc6:armhf libstdc++6:armhf
-          emscripten chromium chromium-driver python3-selenium disorderfs librsvg2-bin)
+          emscripten chromium chromium-driver python3-selenium disorderfs librsvg2-bin
+          firefox-esr python3-websocket webkit2gtk-driver xvfb)
 # Node's package manager comes with some builds of Node and not with Debian's.
 command -v npm >/dev/null || packages+=(npm)
 
@@ -48,9 +49,11 @@ if ((${#missing[@]})); then
 fi
 
 # The browser tests' own packages, exactly as locked; npm's cache stays out of
-# the home folder.
+# the home folder. Node trusts the machine's certificate authorities, not
+# only those it was built with.
 npm_cache=$(mktemp -d)
-npm ci --prefix ../tests --cache "$npm_cache" --no-audit --no-fund --update-notifier=false --loglevel=error
+NODE_EXTRA_CA_CERTS=${NODE_EXTRA_CA_CERTS:-/etc/ssl/certs/ca-certificates.crt} \
+  npm ci --prefix ../tests --cache "$npm_cache" --no-audit --no-fund --update-notifier=false --loglevel=error
 rm -rf "$npm_cache"
 
 bash check-tools.sh

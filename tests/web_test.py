@@ -1,11 +1,11 @@
 #!/usr/bin/python3
-"""The web page in a real browser: headless Chromium opens the built file from
-disk, a person's keystrokes go into its fields, and everything it shows is
-compared with what the console program prints for the same answers. Then the
-hosted folder, served from 127.0.0.1: installable, working offline, and
-replaced by a new build.
+"""The web page in a real browser engine (chromium, firefox or webkit): it
+opens the built file from disk, a person's keystrokes go into its fields, and
+everything it shows is compared with what the console program prints for the
+same answers. Then the hosted folder, served from 127.0.0.1: installable,
+working offline, and replaced by a new build.
 
-Usage: web_test.py PAGE.html SITE_DIR CONSOLE_PROGRAM SCREENSHOT_DIR
+Usage: web_test.py ENGINE PAGE.html SITE_DIR CONSOLE_PROGRAM SCREENSHOT_DIR
 """
 
 import functools
@@ -18,14 +18,12 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
 
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from browsers import ENGINES, Keys
 
-from headless_chromium import HeadlessChromium
-
-PAGE = SITE = CONSOLE = SHOTS = None  # set from the command line
+ENGINE = PAGE = SITE = CONSOLE = SHOTS = None  # set from the command line
 
 # What the page shows, read in one go.
 READ_PAGE = """
@@ -36,6 +34,25 @@ return {
   lines: [0, 1, 2, 3].map((i) => text("label-" + i) + document.getElementById("result-" + i).value),
 };
 """
+
+
+def wait_until(browser, body, seconds=10):
+    """Waits until the function body `body` returns something true in the page."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            found = browser.run(body)
+        except Exception:  # pylint: disable=broad-except  # a page still loading
+            found = None
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise AssertionError("the page never got to: " + body)
+        time.sleep(0.05)
+
+
+def wait_until_ready(browser):
+    wait_until(browser, "return document.body && document.body.dataset.ready")
 
 
 def console(answers):
@@ -73,36 +90,31 @@ def console_prompts():
 class Page(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.chromium = HeadlessChromium()
-        cls.browser = cls.chromium.__enter__()
-        cls.set_viewport(1280, 800)
+        cls.engine = ENGINES[ENGINE]()
+        cls.browser = cls.engine.__enter__()
+        cls.browser.set_viewport(1280, 800)
 
     @classmethod
     def tearDownClass(cls):
-        cls.chromium.__exit__(None, None, None)
-
-    @classmethod
-    def set_viewport(cls, width, height):
-        cls.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
+        cls.engine.__exit__(None, None, None)
 
     def setUp(self):
-        self.browser.get(pathlib.Path(PAGE).resolve().as_uri())
-        WebDriverWait(self.browser, 10).until(
-            lambda browser: browser.execute_script("return document.body.dataset.ready"))
-        self.fields = [self.browser.find_element("id", "answer-%d" % i) for i in range(3)]
+        self.browser.open(pathlib.Path(PAGE).resolve().as_uri())
+        wait_until_ready(self.browser)
+
+    def focused(self):
+        return self.browser.run("return document.activeElement.id")
 
     def type_answers(self, answers):
         """Types each answer and Enter, as a person does: Enter moves on to
         the next field and, after the third, computes."""
-        for field in self.fields:
-            field.clear()
-        self.fields[0].click()
+        self.browser.run("""
+            document.querySelectorAll("input").forEach((field) => { field.value = ""; });
+            document.getElementById("answer-0").focus();""")
         for i, answer in enumerate(answers):
-            focused = self.browser.switch_to.active_element
-            self.assertEqual(focused.get_attribute("id"), "answer-%d" % i)
-            focused.send_keys(answer + Keys.ENTER)
-        return self.browser.execute_script(READ_PAGE)
+            self.assertEqual(self.focused(), "answer-%d" % i)
+            self.browser.type(answer + Keys.ENTER)
+        return self.browser.run(READ_PAGE)
 
     def check_against_console(self, answers):
         shown = self.type_answers(answers)
@@ -115,7 +127,8 @@ class Page(unittest.TestCase):
             self.assertEqual(shown["lines"], console_result_lines(answers), answers)
 
     def test_labels_are_the_console_prompts_tied_to_their_fields(self):
-        labels = [field.get_property("labels")[0].text for field in self.fields]
+        labels = self.browser.run(
+            'return [...document.querySelectorAll("input")].map((field) => field.labels[0].textContent)')
         self.assertEqual(labels, console_prompts())
 
     def test_table_cases_that_fit_a_form(self):
@@ -171,93 +184,99 @@ class Page(unittest.TestCase):
 
     def test_results_follow_later_edits(self):
         self.type_answers(["100", "10", "12"])
-        self.fields[1].send_keys(",5")
-        shown = self.browser.execute_script(READ_PAGE)
+        self.browser.run('document.getElementById("answer-1").focus()')
+        self.browser.type(",5")
+        shown = self.browser.run(READ_PAGE)
         self.assertEqual(shown["errors"][1], console_error_line(1, "10,5"))
         self.assertFalse(shown["shown"])
-        self.fields[1].send_keys(Keys.BACKSPACE * 2)
-        shown = self.browser.execute_script(READ_PAGE)
+        self.browser.type(Keys.BACKSPACE * 2)
+        shown = self.browser.run(READ_PAGE)
         self.assertEqual(shown["errors"], ["", "", ""])
         self.assertEqual(shown["lines"], console_result_lines(["100", "10", "12"]))
 
     def test_button_computes_from_the_keyboard(self):
-        for field, answer in zip(self.fields, ["500", "25", "24"]):
-            field.send_keys(answer)
-        self.fields[2].send_keys(Keys.TAB)
-        button = self.browser.switch_to.active_element
-        self.assertEqual(button.get_attribute("id"), "compute")
-        button.send_keys(Keys.SPACE)
-        shown = self.browser.execute_script(READ_PAGE)
+        self.browser.run('document.getElementById("answer-0").focus()')
+        self.browser.type("500" + Keys.TAB + "25" + Keys.TAB + "24" + Keys.TAB)
+        self.assertEqual(self.focused(), "compute")
+        if ENGINE == "firefox":
+            # Its remote agent delivers the key events but not a button's
+            # default action on them, as Firefox itself does for a person.
+            self.skipTest("Firefox's driver does not press buttons with keys")
+        self.browser.type(" ")
+        # A button acts on the key's release, which some engines handle a task later.
+        wait_until(self.browser, 'return !document.getElementById("results").hidden')
+        shown = self.browser.run(READ_PAGE)
         self.assertEqual(shown["lines"], console_result_lines(["500", "25", "24"]))
 
     def test_pasted_megabyte_gets_the_console_length_message(self):
         self.type_answers(["100", "10", "12"])
         pasted = "7" * (1 << 20)
-        milliseconds = self.browser.execute_script("""
+        milliseconds = self.browser.run("""
             const field = document.getElementById("answer-0");
             const started = performance.now();
             field.value = arguments[0];
             field.dispatchEvent(new InputEvent("input", {inputType: "insertFromPaste"}));
             return performance.now() - started;
         """, pasted)
-        shown = self.browser.execute_script(READ_PAGE)
-        print("\nthe page took %.0f ms over a pasted megabyte" % milliseconds)
+        shown = self.browser.run(READ_PAGE)
+        print("\n%s took %.0f ms over a pasted megabyte" % (ENGINE, milliseconds))
         self.assertEqual(shown["errors"][0], console_error_line(0, pasted))
         self.assertFalse(shown["shown"])
 
     def test_opened_from_a_file_it_reports_no_error(self):
+        if not hasattr(self.browser, "console_errors"):
+            self.skipTest("this driver does not show the page's console")
         self.type_answers(["100", "10", "12"])
-        errors = [entry for entry in self.browser.get_log("browser") if entry["level"] == "SEVERE"]
-        self.assertEqual(errors, [])
-        self.assertFalse(self.browser.execute_script("return navigator.serviceWorker?.controller ?? null"))
+        self.assertEqual(self.browser.console_errors(), [])
+        self.assertFalse(self.browser.run("return navigator.serviceWorker?.controller ?? null"))
 
     def test_nothing_is_loaded_from_elsewhere(self):
-        loaded = self.browser.execute_script(
+        loaded = self.browser.run(
             "return performance.getEntriesByType('resource').map((entry) => entry.name)")
-        self.assertEqual(loaded, [])
-        linked = self.browser.execute_script(
+        self.assertEqual([name for name in loaded if not name.startswith("data:")], [])
+        linked = self.browser.run(
             "return [...document.querySelectorAll('[src], [href]')].map((e) => e.outerHTML)")
         self.assertEqual(linked, [])
 
     def test_no_accessibility_violations(self):
         """axe-core at WCAG 2.2 A and AA: the empty form, refused answers and
         results, at phone and desktop size, in light and dark colours."""
+        if ENGINE != "chromium":
+            self.skipTest("checked in Chromium, which can show both colour schemes")
         states = {"empty form": None, "refused answers": ["12,5", "", "abc"],
                   "results": ["100", "10", "12"]}
         try:
             for width, height in [(360, 640), (1280, 800)]:
-                self.set_viewport(width, height)
+                self.browser.set_viewport(width, height)
                 for scheme in ["light", "dark"]:
-                    self.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {
-                        "features": [{"name": "prefers-color-scheme", "value": scheme}]})
+                    self.browser.set_color_scheme(scheme)
                     for state, answers in states.items():
                         self.setUp()
                         if answers:
                             self.type_answers(answers)
                         with self.subTest(size=(width, height), scheme=scheme, state=state):
-                            self.browser.execute_script(AXE.read_text())
-                            found = self.browser.execute_async_script(RUN_AXE)
-                            self.assertEqual(found, [])
+                            self.browser.run(AXE.read_text())
+                            self.assertEqual(self.browser.run_async(RUN_AXE), [])
         finally:
-            self.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
-            self.set_viewport(1280, 800)
+            self.browser.set_color_scheme("light")
+            self.browser.set_viewport(1280, 800)
 
     def test_screenshots_at_phone_and_desktop_width(self):
         try:
             for (width, height), scheme in itertools.product([(360, 640), (1280, 800)], ["light", "dark"]):
-                self.set_viewport(width, height)
-                self.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {
-                    "features": [{"name": "prefers-color-scheme", "value": scheme}]})
+                if not self.browser.set_color_scheme(scheme):
+                    continue
+                self.browser.set_viewport(width, height)
                 self.type_answers(["100", "10", "12"])
-                self.assertLessEqual(
-                    self.browser.execute_script("return document.documentElement.scrollWidth"), width)
-                shot = "%%s-%dx%d-%s.png" % (width, height, scheme)
-                self.browser.save_screenshot(str(pathlib.Path(SHOTS) / (shot % "results")))
+                self.assertLessEqual(self.browser.run("return document.documentElement.scrollWidth"),
+                                     self.browser.run("return innerWidth"))
+                shot = "%%s-%dx%d-%s-%s.png" % (width, height, scheme, ENGINE)
+                self.browser.screenshot(pathlib.Path(SHOTS) / (shot % "results"))
                 self.type_answers(["100", "12,5", ""])
-                self.browser.save_screenshot(str(pathlib.Path(SHOTS) / (shot % "errors")))
+                self.browser.screenshot(pathlib.Path(SHOTS) / (shot % "errors"))
         finally:
-            self.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
-            self.set_viewport(1280, 800)
+            self.browser.set_color_scheme("light")
+            self.browser.set_viewport(1280, 800)
 
 
 class Server:
@@ -304,13 +323,12 @@ class Hosted(unittest.TestCase):
         shutil.copytree(SITE, self.folder / "site")
         self.server = Server(self.folder / "site")
         self.server.start()
-        self.chromium = HeadlessChromium()
-        self.browser = self.chromium.__enter__()
-        self.browser.set_script_timeout(20)
+        self.engine = ENGINES[ENGINE]()
+        self.browser = self.engine.__enter__()
         self.url = "http://127.0.0.1:%d/" % self.server.port
 
     def tearDown(self):
-        self.chromium.__exit__(None, None, None)
+        self.engine.__exit__(None, None, None)
         if self.server.httpd:
             self.stop_server()
         shutil.rmtree(self.folder)
@@ -319,24 +337,26 @@ class Hosted(unittest.TestCase):
         self.server.stop()
         self.server.httpd = None
 
-    def open(self):
-        self.browser.get(self.url)
-        WebDriverWait(self.browser, 10).until(
-            lambda browser: browser.execute_script("return document.body.dataset.ready"))
-        return self.browser.execute_async_script(CONTROLLED)
+    def open(self, until="return document.body && document.body.dataset.ready"):
+        """Opens the site, waits for `until` and for the service worker to
+        control the page, and returns the names of the caches."""
+        self.browser.open(self.url)
+        wait_until(self.browser, until, 20)
+        return self.browser.run_async(CONTROLLED)
 
     def results_for(self, answers):
-        fields = [self.browser.find_element("id", "answer-%d" % i) for i in range(3)]
-        for field, answer in zip(fields, answers):
-            field.send_keys(answer + Keys.ENTER)
-        return self.browser.execute_script(READ_PAGE)["lines"]
+        self.browser.run('document.getElementById("answer-0").focus()')
+        self.browser.type("".join(answer + Keys.ENTER for answer in answers))
+        return self.browser.run(READ_PAGE)["lines"]
 
     def test_installable_with_a_valid_manifest(self):
+        if ENGINE != "chromium":
+            self.skipTest("only Chromium's driver reports installability")
         self.open()
-        manifest = self.browser.execute_cdp_cmd("Page.getAppManifest", {})
+        manifest = self.browser.cdp("Page.getAppManifest")
         self.assertEqual(manifest["errors"], [])
         self.assertIn('"display": "standalone"', manifest["data"])
-        installability = self.browser.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        installability = self.browser.cdp("Page.getInstallabilityErrors")
         self.assertEqual(installability["installabilityErrors"], [])
 
     def test_works_offline_after_the_first_visit(self):
@@ -352,11 +372,8 @@ class Hosted(unittest.TestCase):
         page.write_text(page.read_text().replace("<title>", "<!-- nowa wersja --><title>", 1))
         subprocess.run(["cmake", "-DSITE=%s" % page.parent, "-DTEMPLATE=%s" % SW_TEMPLATE,
                         "-P", str(SW_SCRIPT)], check=True)
-        self.browser.get(self.url)
-        WebDriverWait(self.browser, 20).until(
-            lambda browser: "nowa wersja" in browser.page_source
-            and browser.execute_script("return document.body.dataset.ready"))
-        new_caches = self.browser.execute_async_script(CONTROLLED)
+        new_caches = self.open(until='return document.head.innerHTML.includes("nowa wersja")'
+                                     ' && document.body.dataset.ready')
         self.assertEqual(len(new_caches), 1)
         self.assertNotEqual(new_caches, old_caches)
         self.assertEqual(self.results_for(["100", "10", "12"]), console_result_lines(["100", "10", "12"]))
@@ -375,6 +392,6 @@ axe.run(document, {runOnly: {type: "tag",
 SW_TEMPLATE, SW_SCRIPT = WEB / "sw.js.in", WEB / "service-worker.cmake"
 
 if __name__ == "__main__":
-    PAGE, SITE, CONSOLE, SHOTS = sys.argv[1:5]
+    ENGINE, PAGE, SITE, CONSOLE, SHOTS = sys.argv[1:6]
     pathlib.Path(SHOTS).mkdir(parents=True, exist_ok=True)
-    unittest.main(argv=sys.argv[:1] + sys.argv[5:], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[6:], verbosity=2)

@@ -1,0 +1,281 @@
+"""The three browser engines that people at the bench use, each from Debian's
+packages and each driven the same way: Chromium (Blink) through ChromeDriver,
+Firefox ESR (Gecko) over WebDriver BiDi, and WebKitGTK (Safari's engine)
+through its WebDriver, in an Xvfb display of its own. Every browser keeps what
+it writes in a temporary folder and reaches for no network.
+
+Each is a context manager giving an object with:
+  open(url)                      load a page and wait for it
+  run(body, *args)               run a function body (`arguments` holds args)
+  run_async(body, *args)         the same, ending when it calls its last argument
+  type(keys)                     keystrokes into the focused element (Keys below)
+  set_viewport(width, height)    the size the page is laid out in
+  set_color_scheme(scheme)       "light" or "dark"; False where it cannot
+  screenshot(path)               a PNG of what is shown
+"""
+
+import base64
+import json
+import os
+import pathlib
+import re
+import socket
+import subprocess
+import tempfile
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.webkitgtk.options import Options as WebKitGTKOptions
+
+from headless_chromium import HeadlessChromium
+
+
+class Keys:
+    """WebDriver's codes for the keys that are not characters."""
+    TAB = "\ue004"
+    ENTER = "\ue007"
+    BACKSPACE = "\ue003"
+
+
+class Chromium:
+    name = "chromium"
+
+    def __enter__(self):
+        self.launcher = HeadlessChromium()
+        self.driver = self.launcher.__enter__()
+        return self
+
+    def __exit__(self, *error):
+        self.launcher.__exit__(*error)
+
+    def open(self, url):
+        self.driver.get(url)
+
+    def run(self, body, *args):
+        return self.driver.execute_script(body, *args)
+
+    def run_async(self, body, *args):
+        return self.driver.execute_async_script(body, *args)
+
+    def type(self, keys):
+        ActionChains(self.driver).send_keys(keys).perform()
+
+    def set_viewport(self, width, height):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
+
+    def set_color_scheme(self, scheme):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "prefers-color-scheme", "value": scheme}]})
+        return True
+
+    def screenshot(self, path):
+        self.driver.save_screenshot(str(path))
+
+    def console_errors(self):
+        return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+    def cdp(self, command, params=None):
+        return self.driver.execute_cdp_cmd(command, params or {})
+
+
+class WebKit:
+    """WebKitGTK, of Safari's engine: its MiniBrowser driven by WebKitWebDriver,
+    in a virtual display that lives as long as it does."""
+    name = "webkit"
+    BROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+
+    def __enter__(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.display = subprocess.Popen(
+            ["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        os.environ["DISPLAY"] = ":" + self.display.stdout.readline().strip()
+        for kind in ("cache", "data", "config"):
+            os.environ["XDG_%s_HOME" % kind.upper()] = os.path.join(self.folder.name, kind)
+            os.mkdir(os.path.join(self.folder.name, kind))
+        # A virtual display has no GPU: draw in software, without compositing.
+        os.environ["WEBKIT_DISABLE_COMPOSITING_MODE"] = "1"
+        os.environ["LIBGL_ALWAYS_SOFTWARE"] = "1"
+        options = WebKitGTKOptions()
+        options.binary_location = self.BROWSER
+        options.add_argument("--automation")
+        self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+        return self
+
+    def __exit__(self, *error):
+        self.driver.quit()
+        self.display.terminate()
+        self.display.wait()
+        self.folder.cleanup()
+
+    def open(self, url):
+        self.driver.get(url)
+
+    def run(self, body, *args):
+        return self.driver.execute_script(body, *args)
+
+    def run_async(self, body, *args):
+        return self.driver.execute_async_script(body, *args)
+
+    def type(self, keys):
+        ActionChains(self.driver).send_keys(keys).perform()
+
+    def set_viewport(self, width, height):
+        # The window has a toolbar and a least width: size it, then make up
+        # the difference between the page's size and the one asked for.
+        self.driver.set_window_size(width, height)
+        inner = self.run("return [innerWidth, innerHeight]")
+        size = self.driver.get_window_size()
+        self.driver.set_window_size(size["width"] + width - inner[0], size["height"] + height - inner[1])
+
+    def set_color_scheme(self, scheme):
+        return scheme == "light"
+
+    def screenshot(self, path):
+        self.driver.save_screenshot(str(path))
+
+
+class Firefox:
+    """Firefox ESR, headless, over WebDriver BiDi: a WebSocket it opens itself."""
+    name = "firefox"
+    PREFERENCES = {
+        # Nothing but the pages under test reaches for the network.
+        "app.update.enabled": False,
+        "browser.shell.checkDefaultBrowser": False,
+        "browser.startup.homepage_override.mstone": "ignore",
+        "browser.safebrowsing.update.enabled": False,
+        "datareporting.policy.dataSubmissionEnabled": False,
+        "network.captive-portal-service.enabled": False,
+        "network.connectivity-service.enabled": False,
+        "services.settings.server": "data:,",
+        "toolkit.telemetry.enabled": False,
+    }
+
+    def __enter__(self):
+        import websocket  # Debian's python3-websocket
+
+        self.folder = tempfile.TemporaryDirectory()
+        profile = pathlib.Path(self.folder.name, "profile")
+        profile.mkdir()
+        (profile / "user.js").write_text("".join(
+            "user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value))
+            for name, value in self.PREFERENCES.items()))
+        with socket.socket() as probe:
+            probe.bind(("127.0.0.1", 0))
+            port = probe.getsockname()[1]
+        environment = dict(os.environ, HOME=self.folder.name,
+                           XDG_CACHE_HOME=os.path.join(self.folder.name, "cache"),
+                           XDG_CONFIG_HOME=os.path.join(self.folder.name, "config"))
+        self.process = subprocess.Popen(
+            ["firefox-esr", "--headless", "--no-remote", "--remote-debugging-port", str(port),
+             "--profile", str(profile), "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, env=environment)
+        listening = threading.Event()
+
+        def drain():  # Firefox must never block on a full pipe
+            for line in self.process.stderr:
+                if re.search(r"WebDriver BiDi listening on ws://", line):
+                    listening.set()
+
+        threading.Thread(target=drain, daemon=True).start()
+        if not listening.wait(60):
+            raise RuntimeError("Firefox did not start its WebDriver BiDi server")
+        # Firefox refuses a WebSocket that says where it comes from.
+        self.socket = websocket.create_connection(
+            "ws://127.0.0.1:%d/session" % port, suppress_origin=True, timeout=120)
+        self.sent = 0
+        self.command("session.new", {"capabilities": {}})
+        self.context = self.command("browsingContext.getTree", {})["contexts"][0]["context"]
+        return self
+
+    def __exit__(self, *error):
+        try:
+            self.command("browser.close", {})
+        finally:
+            self.socket.close()
+            self.process.wait(timeout=30)
+            self.process.stderr.close()
+            self.folder.cleanup()
+
+    def command(self, method, params):
+        self.sent += 1
+        self.socket.send(json.dumps({"id": self.sent, "method": method, "params": params}))
+        while True:
+            reply = json.loads(self.socket.recv())
+            if reply.get("id") == self.sent:  # events and other replies pass by
+                if reply.get("type") == "error":
+                    raise RuntimeError("%s: %s: %s" % (method, reply["error"], reply.get("message")))
+                return reply["result"]
+
+    def open(self, url):
+        self.command("browsingContext.navigate", {"context": self.context, "url": url, "wait": "complete"})
+
+    def call(self, function, args, wait):
+        result = self.command("script.callFunction", {
+            "functionDeclaration": function,
+            "arguments": [to_remote(arg) for arg in args],
+            "target": {"context": self.context},
+            "awaitPromise": wait,
+            "serializationOptions": {"maxObjectDepth": 10},
+        })
+        if result["type"] == "exception":
+            raise RuntimeError(result["exceptionDetails"]["text"])
+        return from_remote(result["result"])
+
+    def run(self, body, *args):
+        return self.call("function() {\n%s\n}" % body, args, False)
+
+    def run_async(self, body, *args):
+        return self.call("function(...args) { return new Promise((done) => {"
+                         " (function() {\n%s\n}).apply(this, [...args, done]); }); }" % body,
+                         args, True)
+
+    def type(self, keys):
+        presses = [{"type": kind, "value": key} for key in keys for kind in ("keyDown", "keyUp")]
+        self.command("input.performActions", {"context": self.context, "actions": [
+            {"type": "key", "id": "keyboard", "actions": presses}]})
+
+    def set_viewport(self, width, height):
+        self.command("browsingContext.setViewport", {
+            "context": self.context, "viewport": {"width": width, "height": height}})
+
+    def set_color_scheme(self, scheme):
+        return scheme == "light"
+
+    def screenshot(self, path):
+        shot = self.command("browsingContext.captureScreenshot", {"context": self.context})
+        pathlib.Path(path).write_bytes(base64.b64decode(shot["data"]))
+
+
+def to_remote(value):
+    """A Python value as a BiDi local value."""
+    if value is None:
+        return {"type": "null"}
+    if isinstance(value, bool):
+        return {"type": "boolean", "value": value}
+    if isinstance(value, (int, float)):
+        return {"type": "number", "value": value}
+    if isinstance(value, str):
+        return {"type": "string", "value": value}
+    if isinstance(value, (list, tuple)):
+        return {"type": "array", "value": [to_remote(item) for item in value]}
+    raise TypeError("cannot pass %r to the page" % (value,))
+
+
+def from_remote(value):
+    """A BiDi remote value as a Python value."""
+    kind = value["type"]
+    if kind in ("string", "boolean"):
+        return value["value"]
+    if kind == "number":
+        return value["value"] if not isinstance(value["value"], str) else float(value["value"])
+    if kind == "array":
+        return [from_remote(item) for item in value.get("value", [])]
+    if kind == "object":
+        return {key: from_remote(item) for key, item in value.get("value", [])}
+    return None
+
+
+ENGINES = {engine.name: engine for engine in (Chromium, Firefox, WebKit)}
