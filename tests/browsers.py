@@ -38,16 +38,8 @@ class Keys:
     BACKSPACE = "\ue003"
 
 
-class Chromium:
-    name = "chromium"
-
-    def __enter__(self):
-        self.launcher = HeadlessChromium()
-        self.driver = self.launcher.__enter__()
-        return self
-
-    def __exit__(self, *error):
-        self.launcher.__exit__(*error)
+class Selenium:
+    """What the engines driven through Selenium share; `driver` is theirs."""
 
     def open(self, url):
         self.driver.get(url)
@@ -61,6 +53,21 @@ class Chromium:
     def type(self, keys):
         ActionChains(self.driver).send_keys(keys).perform()
 
+    def screenshot(self, path):
+        self.driver.save_screenshot(str(path))
+
+
+class Chromium(Selenium):
+    name = "chromium"
+
+    def __enter__(self):
+        self.launcher = HeadlessChromium()
+        self.driver = self.launcher.__enter__()
+        return self
+
+    def __exit__(self, *error):
+        self.launcher.__exit__(*error)
+
     def set_viewport(self, width, height):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
@@ -70,9 +77,6 @@ class Chromium:
             "features": [{"name": "prefers-color-scheme", "value": scheme}]})
         return True
 
-    def screenshot(self, path):
-        self.driver.save_screenshot(str(path))
-
     def console_errors(self):
         return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
 
@@ -80,7 +84,7 @@ class Chromium:
         return self.driver.execute_cdp_cmd(command, params or {})
 
 
-class WebKit:
+class WebKit(Selenium):
     """WebKitGTK, of Safari's engine: its MiniBrowser driven by WebKitWebDriver,
     in a virtual display that lives as long as it does."""
     name = "webkit"
@@ -95,8 +99,7 @@ class WebKit:
         for kind in ("cache", "data", "config"):
             os.environ["XDG_%s_HOME" % kind.upper()] = os.path.join(self.folder.name, kind)
             os.mkdir(os.path.join(self.folder.name, kind))
-        # A virtual display has no GPU: draw in software, without compositing.
-        os.environ["WEBKIT_DISABLE_COMPOSITING_MODE"] = "1"
+        # A virtual display has no GPU: draw in software.
         os.environ["LIBGL_ALWAYS_SOFTWARE"] = "1"
         options = WebKitGTKOptions()
         options.binary_location = self.BROWSER
@@ -110,18 +113,6 @@ class WebKit:
         self.display.wait()
         self.folder.cleanup()
 
-    def open(self, url):
-        self.driver.get(url)
-
-    def run(self, body, *args):
-        return self.driver.execute_script(body, *args)
-
-    def run_async(self, body, *args):
-        return self.driver.execute_async_script(body, *args)
-
-    def type(self, keys):
-        ActionChains(self.driver).send_keys(keys).perform()
-
     def set_viewport(self, width, height):
         # The window has a toolbar and a least width: size it, then make up
         # the difference between the page's size and the one asked for.
@@ -132,9 +123,6 @@ class WebKit:
 
     def set_color_scheme(self, scheme):
         return scheme == "light"
-
-    def screenshot(self, path):
-        self.driver.save_screenshot(str(path))
 
 
 class Firefox:

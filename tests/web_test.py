@@ -88,17 +88,18 @@ def console_prompts():
 
 
 class Page(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.engine = ENGINES[ENGINE]()
-        cls.browser = cls.engine.__enter__()
-        cls.browser.set_viewport(1280, 800)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.engine.__exit__(None, None, None)
-
     def setUp(self):
+        # A browser of its own for each test, as WebKit's page process does
+        # not always live through a whole suite.
+        self.engine = ENGINES[ENGINE]()
+        self.browser = self.engine.__enter__()
+        self.browser.set_viewport(1280, 800)
+        self.open_page()
+
+    def tearDown(self):
+        self.engine.__exit__(None, None, None)
+
+    def open_page(self):
         self.browser.open(pathlib.Path(PAGE).resolve().as_uri())
         wait_until_ready(self.browser)
 
@@ -251,7 +252,7 @@ class Page(unittest.TestCase):
                 for scheme in ["light", "dark"]:
                     self.browser.set_color_scheme(scheme)
                     for state, answers in states.items():
-                        self.setUp()
+                        self.open_page()
                         if answers:
                             self.type_answers(answers)
                         with self.subTest(size=(width, height), scheme=scheme, state=state):
