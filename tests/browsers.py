@@ -91,7 +91,8 @@ class WebKit(Selenium):
     BROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
     def __enter__(self):
-        self.folder = tempfile.TemporaryDirectory()
+        # Its helper processes may still be ending when the driver has quit.
+        self.folder = tempfile.TemporaryDirectory(ignore_cleanup_errors=True)
         self.display = subprocess.Popen(
             ["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -99,8 +100,9 @@ class WebKit(Selenium):
         for kind in ("cache", "data", "config"):
             os.environ["XDG_%s_HOME" % kind.upper()] = os.path.join(self.folder.name, kind)
             os.mkdir(os.path.join(self.folder.name, kind))
-        # A virtual display has no GPU: draw in software.
+        # A virtual display has no GPU: draw in software, keeping no shaders.
         os.environ["LIBGL_ALWAYS_SOFTWARE"] = "1"
+        os.environ["MESA_SHADER_CACHE_DISABLE"] = "true"
         options = WebKitGTKOptions()
         options.binary_location = self.BROWSER
         options.add_argument("--automation")
