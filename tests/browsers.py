@@ -126,6 +126,11 @@ class WebKit(Selenium):
     def set_color_scheme(self, scheme):
         return scheme == "light"
 
+    def screenshot(self, path):
+        # Its snapshot is of the last frame drawn: let the page draw first.
+        self.run_async("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+        super().screenshot(path)
+
 
 class Firefox:
     """Firefox ESR, headless, over WebDriver BiDi: a WebSocket it opens itself."""

@@ -271,7 +271,9 @@ class Page(unittest.TestCase):
                 self.type_answers(["100", "10", "12"])
                 self.assertLessEqual(self.browser.run("return document.documentElement.scrollWidth"),
                                      self.browser.run("return innerWidth"))
-                shot = "%%s-%dx%d-%s-%s.png" % (width, height, scheme, ENGINE)
+                # Named by the size laid out: WebKit's window cannot be as narrow as a phone.
+                shown = self.browser.run("return [innerWidth, innerHeight]")
+                shot = "%%s-%dx%d-%s-%s.png" % (shown[0], shown[1], scheme, ENGINE)
                 self.browser.screenshot(pathlib.Path(SHOTS) / (shot % "results"))
                 self.type_answers(["100", "12,5", ""])
                 self.browser.screenshot(pathlib.Path(SHOTS) / (shot % "errors"))
