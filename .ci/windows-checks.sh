@@ -21,5 +21,4 @@ wine_new_prefix
 wine_run "$program" </dev/null >/dev/null 2>&1 || true
 
 without_aslr "$runner" --gtest_brief=1 --windows-console "$wine_loader" "$program"
-sh "$(dirname "$0")/../tests/windows_console_test.sh" "$program" \
-  setarch "$(uname -m)" --addr-no-randomize "$wine_loader"
+sh "$(dirname "$0")/../tests/windows_console_test.sh" "$program" "${wine_command[@]}"

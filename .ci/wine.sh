@@ -14,8 +14,11 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # programs expect, so with address-space randomisation about one start in a
 # few hundred fails ("failed to map the shared user data", status 1, no
 # output). Every Wine process here starts without it.
-without_aslr() { setarch "$(uname -m)" --addr-no-randomize "$@"; }
-wine_run() { without_aslr "$wine_loader" "$@"; }
+aslr_off=(setarch "$(uname -m)" --addr-no-randomize)
+without_aslr() { "${aslr_off[@]}" "$@"; }
+# A Windows program's command line starts with these words.
+wine_command=("${aslr_off[@]}" "$wine_loader")
+wine_run() { "${wine_command[@]}" "$@"; }
 
 # Every Wine process from here on works in the prefix $1, never in the home folder.
 wine_use_prefix() {

@@ -123,14 +123,12 @@ set(CPACK_PACKAGE_CONTACT "${WINDING_CALCULATOR_MAINTAINER}")
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR}")
+  # No CPACK_STRIP_FILES: the program is stripped as it is linked, and strip
+  # would stamp it with the time of packaging.
 else()
   set(CPACK_GENERATOR TGZ DEB)
   set(CPACK_PACKAGE_FILE_NAME
       "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
-endif()
-# The Windows program is stripped as it is linked: strip would stamp it with
-# the time of packaging.
-if(NOT WIN32)
   set(CPACK_STRIP_FILES ON)
 endif()
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_BINARY_DIR}/cpack-project-config.cmake")

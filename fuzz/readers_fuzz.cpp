@@ -4,7 +4,6 @@
 // anything but blanks after the answer makes the whole field, trimmed, an
 // answer that is not a number.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -30,13 +29,6 @@ bool only_blanks_remain(std::istream& in) {
   return true;
 }
 
-std::string trimmed(std::string_view text) {
-  const auto blank = [](char c) { return winding::is_blank(static_cast<unsigned char>(c)); };
-  const auto first = std::find_if_not(text.begin(), text.end(), blank);
-  const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-  return {first, last};
-}
-
 bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
@@ -50,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istream in(&buffer);
   winding::Answer console = winding::read_answer(in);
   if (console.error == winding::AnswerError::none && !only_blanks_remain(in)) {
-    console = winding::refused(winding::AnswerError::not_a_number, trimmed(bytes));
+    console = winding::refused(winding::AnswerError::not_a_number, winding::trimmed(bytes));
   }
 
   if (field.error != console.error || field.text != console.text ||

@@ -67,6 +67,14 @@ bool is_decimal_number(std::string_view text) {
   return at == text.size();
 }
 
+std::string trimmed(std::string_view text) {
+  const auto blank = [](char c) { return is_blank(static_cast<unsigned char>(c)); };
+  const std::string_view::const_iterator first = std::find_if_not(text.begin(), text.end(), blank);
+  const std::string_view::const_iterator last =
+      std::find_if_not(text.rbegin(), text.rend(), blank).base();
+  return {first, last};
+}
+
 Answer refused(AnswerError error, std::string text) {
   Answer answer;
   answer.error = error;
@@ -104,12 +112,7 @@ Answer read_field(std::string_view field) {
     return answer;
   }
   // More than one answer in the field: the whole field, trimmed, is what was typed.
-  const auto blank = [](char c) { return is_blank(static_cast<unsigned char>(c)); };
-  const std::string_view::const_iterator first =
-      std::find_if_not(field.begin(), field.end(), blank);
-  const std::string_view::const_iterator last =
-      std::find_if_not(field.rbegin(), field.rend(), blank).base();
-  return refused(AnswerError::not_a_number, std::string(first, last));
+  return refused(AnswerError::not_a_number, trimmed(field));
 }
 
 }  // namespace winding

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "answer.hpp"
@@ -31,6 +32,9 @@ constexpr bool is_blank(int byte) {
       return false;
   }
 }
+
+// `text` without the blanks around it.
+std::string trimmed(std::string_view text);
 
 // An answer refused for `error`, showing `text`.
 Answer refused(AnswerError error, std::string text = {});
