@@ -195,6 +195,25 @@ class Page(unittest.TestCase):
         self.assertEqual(shown["errors"], ["", "", ""])
         self.assertEqual(shown["lines"], console_result_lines(["100", "10", "12"]))
 
+    def test_an_older_browser_gets_the_same_numbers(self):
+        """A browser with no native base64 decoder that refuses to compile
+        WebAssembly on the page's own thread (Chrome up to 114, above 4 KB)."""
+        if not hasattr(self.browser, "cdp"):
+            self.skipTest("needs a script to run before the page's own")
+        self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            delete Uint8Array.fromBase64;
+            window.refusedCompilations = 0;
+            WebAssembly.Module = function () {
+              window.refusedCompilations += 1;
+              throw new RangeError("WebAssembly.Compile is disallowed on the main thread");
+            };"""})
+        self.open_page()
+        self.assertEqual(self.browser.run("return window.refusedCompilations"), 1)
+        for answers in [["100", "10", "12"], ["1e-40", "10", "12"], ["12,5", "10", "12"]]:
+            with self.subTest(answers=answers):
+                self.check_against_console(answers)
+        self.assertEqual(self.browser.console_errors(), [])
+
     def test_button_computes_from_the_keyboard(self):
         self.browser.run('document.getElementById("answer-0").focus()')
         self.browser.type("500" + Keys.TAB + "25" + Keys.TAB + "24" + Keys.TAB)
