@@ -3,7 +3,8 @@
 and the time from opening it in headless Chromium to the first results (the
 worked example 100, 10, 12 computed and shown), against a floor page: the
 same HTML and CSS whose few lines of plain script show four fixed numbers,
-with no WebAssembly. The two are loaded in turn, in the same browser, and
+with no WebAssembly. The two are loaded in turn, in the same browser, after
+one uncounted load of each (the browser's first starts its processes), and
 the medians and their ratio are printed. Builds nothing.
 
 Fails only when the page is over its size budget; times are only printed.
@@ -70,7 +71,7 @@ def summary(name, values):
 
 def main():
     page = pathlib.Path(sys.argv[1]).resolve()
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 50
     raw = page.read_bytes()
     compressed = len(gzip.compress(raw, 9))
     print("page: %d bytes, %d bytes gzip -9 (budget %d)" % (len(raw), compressed, SIZE_BUDGET))
@@ -80,6 +81,8 @@ def main():
         floor.write_text(floor_page(raw.decode()))
         times = {"page": [], "floor": []}
         with HeadlessChromium() as browser:
+            for path in (page, floor):
+                open_and_compute(browser, path.as_uri())
             for _ in range(runs):
                 for name, path in (("page", page), ("floor", floor)):
                     times[name].append(open_and_compute(browser, path.as_uri()))
