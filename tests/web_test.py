@@ -51,8 +51,12 @@ def wait_until(browser, body, seconds=10):
         time.sleep(0.05)
 
 
+# The page has loaded its calculator and takes answers.
+READY = "return document.body && document.body.dataset.ready"
+
+
 def wait_until_ready(browser):
-    wait_until(browser, "return document.body && document.body.dataset.ready")
+    wait_until(browser, READY)
 
 
 def console(answers):
@@ -318,6 +322,7 @@ class Server:
     def stop(self):
         self.httpd.shutdown()
         self.httpd.server_close()
+        self.httpd = None
 
 
 class Quiet(http.server.SimpleHTTPRequestHandler):
@@ -352,14 +357,10 @@ class Hosted(unittest.TestCase):
     def tearDown(self):
         self.engine.__exit__(None, None, None)
         if self.server.httpd:
-            self.stop_server()
+            self.server.stop()
         shutil.rmtree(self.folder)
 
-    def stop_server(self):
-        self.server.stop()
-        self.server.httpd = None
-
-    def open(self, until="return document.body && document.body.dataset.ready"):
+    def open(self, until=READY):
         """Opens the site, waits for `until` and for the service worker to
         control the page, and returns the names of the caches."""
         self.browser.open(self.url)
@@ -383,7 +384,7 @@ class Hosted(unittest.TestCase):
 
     def test_works_offline_after_the_first_visit(self):
         self.open()
-        self.stop_server()
+        self.server.stop()
         caches = self.open()
         self.assertEqual(len(caches), 1)
         self.assertEqual(self.results_for(["500", "25", "24"]), console_result_lines(["500", "25", "24"]))
