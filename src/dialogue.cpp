@@ -1,38 +1,38 @@
 #include "dialogue.hpp"
 
-#include <array>
-#include <cstddef>
 #include <cstdlib>
 #include <istream>
 #include <ostream>
 
 #include "answer.hpp"
 #include "answer_stream.hpp"
-#include "winding_calculator.hpp"
+#include "formulas.hpp"
+#include "number_format.hpp"
+#include "texts.hpp"
 
 namespace winding {
 
 int run_dialogue(std::istream& in, std::ostream& out, std::ostream& err) {
-  std::array<float, kQuestions.size()> answers{};
-  for (std::size_t i = 0; i < kQuestions.size(); ++i) {
-    out << kQuestions[i].prompt;
+  Answers answers;
+  for (const Question& question : kQuestions) {
+    out << question.prompt;
     const Answer answer = read_answer(in);
     if (answer.error != AnswerError::none) {
       out << std::endl;
-      err << error_line(kQuestions[i], answer) << std::endl;
+      err << error_line(question, answer) << std::endl;
       return EXIT_FAILURE;
     }
-    answers[i] = answer.value;
+    answers.*question.answer = answer.value;
   }
-  const Results results = calculate(answers[0], answers[1], answers[2]);
+  const Results results = calculate(answers);
 
   // Each result starts on a line of its own; the last one is left unterminated.
-  for (std::size_t i = 0; i < results.size(); ++i) {
-    out << std::endl << kResultLabels[i] << format_number(results[i]);
+  for (const ResultLine& line : kResultLines) {
+    out << std::endl << line.label << format_number(results.*line.result);
   }
   out << std::flush;
   if (!out) {
-    err << "blad: nie udalo sie zapisac wynikow" << std::endl;
+    err << kUnwritableResults << std::endl;
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;

@@ -85,12 +85,12 @@ void collect(int& fd, short events, std::string& into) {
   }
 }
 
-// Feeds the program's input: `input` once, then `endless` for as long as the
-// program reads, or the end of input when there is no `endless`.
+// Feeds the program's input: `once`, then `repeated` for as long as the
+// program reads, or the end of input when nothing is repeated.
 class Feeder {
  public:
-  Feeder(int fd, const std::string& input, const std::string& endless)
-      : fd_(fd), feeding_(&input), endless_(endless) {
+  Feeder(int fd, const Input& input)
+      : fd_(fd), feeding_(&input.once), endless_(in_blocks(input.repeated)) {
     // Never block on the program's input while it waits for us to drain its output.
     fcntl(fd_, F_SETFL, O_NONBLOCK);
     refill();
@@ -126,9 +126,18 @@ class Feeder {
     }
   }
 
+  // A short pattern is written a few kilobytes at a time.
+  static std::string in_blocks(const std::string& pattern) {
+    std::string block = pattern;
+    while (!block.empty() && block.size() < 4096) {
+      block += pattern;
+    }
+    return block;
+  }
+
   int fd_;
   const std::string* feeding_;
-  const std::string& endless_;
+  std::string endless_;
   std::size_t fed_ = 0;
 };
 
@@ -151,10 +160,9 @@ bool pump(Child& child, Feeder* feeder, ProgramRun& run, int timeout_ms) {
 }
 
 // Feeds the rest of the input, collects all the program writes, and waits for it to end.
-ProgramRun finish(Child& child, ProgramRun run, const std::string& input,
-                  const std::string& endless) {
+ProgramRun finish(Child& child, ProgramRun run, const Input& input) {
   {
-    Feeder feeder(child.to_in, input, endless);
+    Feeder feeder(child.to_in, input);
     child.to_in = -1;
     while (child.from_out >= 0 || child.from_err >= 0) {
       pump(child, &feeder, run, -1);
@@ -173,10 +181,9 @@ bool ends_with(const std::string& text, const std::string& end) {
 
 }  // namespace
 
-ProgramRun run_program(const std::vector<std::string>& command, const std::string& input,
-                       const std::string& endless) {
+ProgramRun run_program(const std::vector<std::string>& command, const Input& input) {
   Child child = start(command);
-  return finish(child, {}, input, endless);
+  return finish(child, {}, input);
 }
 
 ProgramRun converse(const std::vector<std::string>& command, const std::vector<Turn>& turns) {
@@ -186,7 +193,7 @@ ProgramRun converse(const std::vector<std::string>& command, const std::vector<T
   for (const Turn& turn : turns) {
     while (!ends_with(run.out, turn.prompt)) {
       if (!pump(child, nullptr, run, kPatienceMs) || child.from_out < 0) {
-        ProgramRun stalled = finish(child, std::move(run), {}, {});
+        ProgramRun stalled = finish(child, std::move(run), {});
         stalled.out += "\n[no prompt \"" + turn.prompt + "\" while the program waited]";
         return stalled;
       }
@@ -195,5 +202,5 @@ ProgramRun converse(const std::vector<std::string>& command, const std::vector<T
       throw std::runtime_error("write failed");
     }
   }
-  return finish(child, std::move(run), {}, {});
+  return finish(child, std::move(run), {});
 }

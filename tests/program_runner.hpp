@@ -10,11 +10,17 @@ struct ProgramRun {
   int status = -1;  // exit status, or 128 + signal number
 };
 
-// Runs `command` with `input` on its standard input, then, when `endless` is
-// not empty, `endless` again and again until the program stops reading.
-// Standard output and standard error are collected separately.
-ProgramRun run_program(const std::vector<std::string>& command, const std::string& input,
-                       const std::string& endless = {});
+// What a program is given on its standard input: `once`, then, when
+// `repeated` is not empty, `repeated` again and again until the program stops
+// reading.
+struct Input {
+  std::string once;
+  std::string repeated;
+};
+
+// Runs `command` with `input`, collecting standard output and standard error
+// separately.
+ProgramRun run_program(const std::vector<std::string>& command, const Input& input);
 
 // One step of a conversation: wait until standard output ends with `prompt`,
 // then type `answer`.

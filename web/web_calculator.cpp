@@ -1,24 +1,28 @@
-// What the web page calls: the calculator's own texts, its reading of an
-// answer and its results, as plain C functions over UTF-8 strings. A returned
-// string stays valid until the next call of the same function.
+// What the web page calls: the calculator's own texts, and the whole
+// calculation of the form in one call, as plain C functions over UTF-8
+// strings. A returned string stays valid until the next call of the same
+// function.
 
 #include <emscripten/emscripten.h>
 
 #include <array>
 #include <cstddef>
 #include <string>
+#include <tuple>
 
 #include "answer.hpp"
-#include "winding_calculator.hpp"
+#include "formulas.hpp"
+#include "number_format.hpp"
+#include "texts.hpp"
 
 namespace {
 
-// A question's number from the page, or nullptr when it names none.
-const winding::Question* question_at(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= winding::kQuestions.size()) {
-    return nullptr;
+template <typename Texts>
+const char* nth(const Texts& texts, int index, const char* Texts::value_type::*text) {
+  if (index < 0 || static_cast<std::size_t>(index) >= texts.size()) {
+    return "";
   }
-  return &winding::kQuestions[static_cast<std::size_t>(index)];
+  return texts[static_cast<std::size_t>(index)].*text;
 }
 
 }  // namespace
@@ -26,47 +30,60 @@ const winding::Question* question_at(int index) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* winding_prompt(int question) {
-  const winding::Question* asked = question_at(question);
-  return asked != nullptr ? asked->prompt : "";
+  return nth(winding::kQuestions, question, &winding::Question::prompt);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* winding_result_label(int result) {
-  if (result < 0 || static_cast<std::size_t>(result) >= winding::kResultLabels.size()) {
-    return "";
-  }
-  return winding::kResultLabels[static_cast<std::size_t>(result)];
+  return nth(winding::kResultLines, result, &winding::ResultLine::label);
 }
 
-// The error line for what was typed in the field of `question`, or "" when it
-// holds one number.
-EMSCRIPTEN_KEEPALIVE const char* winding_check(int question, const char* field) {
-  static std::string line;
-  const winding::Question* asked = question_at(question);
-  const winding::Answer answer = winding::read_field(field);
-  line = asked == nullptr || answer.error == winding::AnswerError::none
-             ? std::string()
-             : winding::error_line(*asked, answer);
-  return line.c_str();
+// The fixed voltage of the primary winding, as the results are written.
+EMSCRIPTEN_KEEPALIVE const char* winding_primary_voltage() {
+  static const std::string voltage =
+      winding::format_number(static_cast<float>(winding::kPrimaryVoltage));
+  return voltage.c_str();
 }
 
-// The four results, one a line, for three fields that each hold a number;
-// "" when any of them does not.
-EMSCRIPTEN_KEEPALIVE const char* winding_results(const char* power, const char* core_area,
-                                                 const char* secondary_voltage) {
+// The longest answer read; a field holds one character more, so that an
+// answer too long is seen to be.
+EMSCRIPTEN_KEEPALIVE int winding_longest_answer() {
+  return static_cast<int>(winding::kMaxAnswerLength);
+}
+
+// The form's three fields, in the order of the questions, as the page shows
+// them: ten lines. First the error line of each field ("" when it holds one
+// number); then, when all three hold numbers, the three answers as the
+// calculation took them and the four results, else seven empty lines.
+EMSCRIPTEN_KEEPALIVE const char* winding_calculate(const char* power, const char* core_area,
+                                                   const char* secondary_voltage) {
+  const std::array<const char*, 3> fields = {power, core_area, secondary_voltage};
+  static_assert(std::tuple_size_v<decltype(winding::kQuestions)> == fields.size());
   static std::string lines;
   lines.clear();
-  const std::array<winding::Answer, 3> answers = {winding::read_field(power),
-                                                  winding::read_field(core_area),
-                                                  winding::read_field(secondary_voltage)};
-  for (const winding::Answer& answer : answers) {
+  winding::Answers answers;
+  bool refused = false;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const winding::Question& question = winding::kQuestions[i];
+    const winding::Answer answer = winding::read_field(fields[i]);
     if (answer.error != winding::AnswerError::none) {
-      return "";
+      lines += winding::error_line(question, answer);
+      refused = true;
     }
+    lines += '\n';
+    answers.*question.answer = answer.value;
   }
-  for (const float result :
-       winding::calculate(answers[0].value, answers[1].value, answers[2].value)) {
-    lines += winding::format_number(result) + "\n";
+  if (refused) {
+    lines += std::string(6, '\n');
+    return lines.c_str();
   }
+  for (const winding::Question& question : winding::kQuestions) {
+    lines += winding::format_number(answers.*question.answer) + '\n';
+  }
+  const winding::Results results = winding::calculate(answers);
+  for (const winding::ResultLine& line : winding::kResultLines) {
+    lines += winding::format_number(results.*line.result) + '\n';
+  }
+  lines.pop_back();
   return lines.c_str();
 }
 

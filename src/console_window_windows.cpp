@@ -1,17 +1,15 @@
 #include "console_window.hpp"
 
-#ifdef _WIN32
-
 #include <windows.h>
 
 #include <array>
 #include <cstdlib>
 #include <ostream>
 
+#include "texts.hpp"
+
 namespace winding {
 namespace {
-
-constexpr const char* kPressEnter = "nacisnij enter, aby zakonczyc";
 
 bool is_console(HANDLE stream) {
   DWORD mode = 0;
@@ -55,13 +53,3 @@ void keep_console_open(std::ostream& out, int status) {
 }
 
 }  // namespace winding
-
-#else
-
-namespace winding {
-
-void keep_console_open(std::ostream& /*out*/, int /*status*/) {}
-
-}  // namespace winding
-
-#endif

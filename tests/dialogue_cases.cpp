@@ -1,0 +1,107 @@
+#include "dialogue_cases.hpp"
+
+#include <cstddef>
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') {
+    return c - '0';
+  }
+  if (c >= 'A' && c <= 'F') {
+    return c - 'A' + 10;
+  }
+  if (c >= 'a' && c <= 'f') {
+    return c - 'a' + 10;
+  }
+  return -1;
+}
+
+// Appends the bytes that a value's C escapes stand for; false when one is malformed.
+bool unescape(std::string_view text, std::string& bytes) {
+  constexpr std::string_view kNamed = "n\nr\rt\tv\vf\f\\\\";  // each letter, then its byte
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '\\') {
+      bytes += text[at];
+    } else if (++at == text.size()) {
+      return false;
+    } else if (text[at] == 'x') {
+      const int high = at + 2 < text.size() ? hex_digit(text[at + 1]) : -1;
+      const int low = high >= 0 ? hex_digit(text[at + 2]) : -1;
+      if (low < 0) {
+        return false;
+      }
+      bytes += static_cast<char>(high * 16 + low);
+      at += 2;
+    } else {
+      const std::size_t named = kNamed.find(text[at]);
+      if (named == std::string_view::npos || named % 2 != 0) {
+        return false;
+      }
+      bytes += kNamed[named + 1];
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<DialogueCase> read_dialogue_cases(std::istream& file) {
+  std::vector<DialogueCase> cases;
+  bool in_case = false;
+  std::string line;
+  for (int number = 1; std::getline(file, line); ++number) {
+    const auto fail = [number](const std::string& why) {
+      throw std::runtime_error("line " + std::to_string(number) + ": " + why);
+    };
+    if (line.empty()) {
+      in_case = false;
+      continue;
+    }
+    if (line[0] == '#') {
+      continue;
+    }
+    const std::size_t colon = line.find(": ");
+    if (colon == std::string::npos) {
+      fail("not \"key: value\"");
+    }
+    const std::string key = line.substr(0, colon);
+    std::string value;
+    if (!unescape(std::string_view(line).substr(colon + 2), value)) {
+      fail("a malformed escape");
+    }
+    if (key == "case") {
+      cases.push_back({value, {}, {}, {}, -1});
+      in_case = true;
+      continue;
+    }
+    if (!in_case) {
+      fail("\"" + key + "\" outside a case");
+    }
+    DialogueCase& current = cases.back();
+    if (key == "in") {
+      current.input.once = value;
+    } else if (key == "repeat") {
+      current.input.repeated = value;
+    } else if (key == "out") {
+      current.out = value;
+    } else if (key == "err") {
+      current.err = value;
+    } else if (key == "status") {
+      current.status = std::stoi(value);
+    } else {
+      fail("unknown key \"" + key + "\"");
+    }
+  }
+  for (const DialogueCase& read : cases) {
+    if (read.status < 0) {
+      throw std::runtime_error("case " + read.name + " has no status");
+    }
+  }
+  return cases;
+}
