@@ -22,6 +22,7 @@ import time
 import unittest
 
 from browsers import ENGINES, Keys
+from dialogue_cases import read_cases
 
 ENGINE = PAGE = SITE = CONSOLE = SHOTS = None  # set from the command line
 
@@ -42,7 +43,7 @@ def wait_until(browser, body, seconds=10):
     while True:
         try:
             found = browser.run(body)
-        except Exception:  # pylint: disable=broad-except  # a page still loading
+        except Exception:  # any error: the page is still loading
             found = None
         if found:
             return found
@@ -91,6 +92,24 @@ def console_prompts():
     return prompts
 
 
+def form_cases():
+    """The table's cases a person can type into the form, with the three
+    answers to type: at least three answers (the console never reads what
+    follows the third), none endless, each of printable characters. The
+    console stops at the first answer it refuses; the table's other answers
+    are good, so the page refuses that one field alone."""
+    for case in read_cases():
+        answers = case["in"].split()  # at the same blanks as the console
+        if case["repeat"] or len(answers) < 3:
+            continue
+        try:
+            typed = [answer.decode() for answer in answers[:3]]
+        except UnicodeDecodeError:
+            continue
+        if all(answer.isprintable() for answer in typed):
+            yield case, typed
+
+
 class Page(unittest.TestCase):
     def setUp(self):
         # A browser of its own for each test, as WebKit's page process does
@@ -137,19 +156,26 @@ class Page(unittest.TestCase):
         self.assertEqual(labels, console_prompts())
 
     def test_table_cases_that_fit_a_form(self):
-        completed = [
-            ["100", "10", "12"], ["500", "25", "24"], ["1000", "20", "230"],
-            ["2000", "0.00001", "1"], ["100", "3", "7"], ["250", "8", "160"],
-            ["+1e2", "1E1", "12."], [".5e3", "25.0", "024"], ["  100 ", " 10", "12   "],
-            ["1." + "0" * 254, "10", "12"], ["1e-40", "10", "12"], ["1e-50", "10", "12"],
-            ["3.4028235e38", "10", "12"], ["100", "0", "12"], ["100", "0", "-12"],
-            ["100", "0", "0"], ["-100", "10", "12"], ["100", "10", "-12"], ["100", "10", "0"],
-        ]
-        refused = ["12,5", "12abc", "1e", "1e+", "0x10", "inf", "nan", "1_000", "-", ".",
-                   "+.e1", "1.2.3", "1e39", "-3.5e38", 'a"b\\', "12\u00f3", "a" * 50,
-                   "1." + "0" * 255, "", "   "]
-        cases = completed + [[answer] * 3 for answer in refused]
-        cases += [["100", "12,5", "12"], ["12,5", "10", "12"], ["100", "10", "abc"]]
+        checked = 0
+        for case, answers in form_cases():
+            with self.subTest(case=case["name"]):
+                shown = self.type_answers(answers)
+                errors = ["", "", ""]
+                if case["status"] != 0:
+                    errors[case["out"].count(b":") - 1] = case["err"].decode().rstrip("\n")
+                self.assertEqual(shown["errors"], errors)
+                self.assertEqual(shown["shown"], case["status"] == 0)
+                if case["status"] == 0:
+                    self.assertEqual(shown["lines"], case["out"].decode().split("\n")[1:])
+            checked += 1
+        print("\n%d of the table's cases typed into the form" % checked)
+        self.assertGreater(checked, 60)
+
+    def test_answers_only_a_form_holds(self):
+        """Blanks around an answer, empty fields and several refused answers
+        at once, each field against the console given that answer."""
+        cases = [["  100 ", " 10", "12   "], ["", "10", "12"], ["100", "   ", ""],
+                 ["12,5", "abc", "1e39"], ["12\u00f3", "10", "12"]]
         for answers in cases:
             with self.subTest(answers=answers):
                 self.check_against_console(answers)
@@ -199,24 +225,19 @@ class Page(unittest.TestCase):
         self.assertEqual(shown["errors"], ["", "", ""])
         self.assertEqual(shown["lines"], console_result_lines(["100", "10", "12"]))
 
-    def test_an_older_browser_gets_the_same_numbers(self):
-        """A browser with no native base64 decoder that refuses to compile
-        WebAssembly on the page's own thread (Chrome up to 114, above 4 KB)."""
+    def test_without_webassembly_it_says_it_cannot_start(self):
         if not hasattr(self.browser, "cdp"):
             self.skipTest("needs a script to run before the page's own")
-        self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": """
-            delete Uint8Array.fromBase64;
-            window.refusedCompilations = 0;
-            WebAssembly.Module = function () {
-              window.refusedCompilations += 1;
-              throw new RangeError("WebAssembly.Compile is disallowed on the main thread");
-            };"""})
-        self.open_page()
-        self.assertEqual(self.browser.run("return window.refusedCompilations"), 1)
-        for answers in [["100", "10", "12"], ["1e-40", "10", "12"], ["12,5", "10", "12"]]:
-            with self.subTest(answers=answers):
-                self.check_against_console(answers)
-        self.assertEqual(self.browser.console_errors(), [])
+        self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
+        self.browser.open(pathlib.Path(PAGE).resolve().as_uri())
+        failure = wait_until(self.browser, """
+            const failure = document.getElementById("failure");
+            return failure.textContent && [failure.getAttribute("role"), failure.textContent];""")
+        self.assertEqual(failure[0], "alert")
+        self.assertIn("nie może się uruchomić", failure[1])
+        self.assertIn("WebAssembly", failure[1])
+        self.assertTrue(self.browser.run('return document.getElementById("answers").disabled'))
+        self.assertFalse(self.browser.run("return document.body.dataset.ready"))
 
     def test_button_computes_from_the_keyboard(self):
         self.browser.run('document.getElementById("answer-0").focus()')
