@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# Builds every release file a second time from a clone in another folder, on
-# another file system (a tmpfs), read through disorderfs, which lists every
-# folder in a shuffled order, and checks that it gives the same bytes as the
-# first build.
+# Builds every release file a second time, as someone else would, and checks
+# that it gives the same bytes as the first build: an unprivileged user with
+# umask 0002 builds from a source archive of the commit (no .git, so the time
+# comes from SOURCE_DATE_EPOCH), in another folder on another file system (a
+# tmpfs), read through disorderfs, which lists every folder in a shuffled
+# order. Run as root: it makes the user and the mounts.
 # Usage: .ci/second-build.sh FIRST_DIST_DIR
 set -euo pipefail
 first=$(realpath "$1")
+source_tree=$(realpath "$(dirname "$0")/..")
+builder=winding-builder
+id -u "$builder" >/dev/null 2>&1 ||
+  useradd --system --user-group --no-create-home --home-dir /nonexistent \
+    --shell /usr/sbin/nologin "$builder"
+
 elsewhere=$(mktemp -d)
+chmod 755 "$elsewhere"
 mkdir "$elsewhere/disk" "$elsewhere/shuffled"
 cleanup() {
   fusermount -u "$elsewhere/shuffled" 2>/dev/null || true
@@ -14,10 +23,18 @@ cleanup() {
   rm -rf "$elsewhere"
 }
 trap cleanup EXIT
-mount -t tmpfs tmpfs "$elsewhere/disk"
-git clone -q "$(dirname "$0")/.." "$elsewhere/disk/winding_calculator"
-disorderfs --quiet --shuffle-dirents=yes "$elsewhere/disk" "$elsewhere/shuffled"
+mount -t tmpfs -o mode=0755 tmpfs "$elsewhere/disk"
+install -d -o "$builder" -g "$builder" "$elsewhere/disk/work"
+git -C "$source_tree" archive --format=tar --output="$elsewhere/source.tar" HEAD
+chmod 644 "$elsewhere/source.tar"
+disorderfs --quiet --multi-user=yes --shuffle-dirents=yes "$elsewhere/disk" "$elsewhere/shuffled"
 
-bash "$elsewhere/shuffled/winding_calculator/packaging/build-all.sh" "$elsewhere/shuffled/dist" >/dev/null
-diff "$first/SHA256SUMS" "$elsewhere/shuffled/dist/SHA256SUMS"
+work=$elsewhere/shuffled/work
+# shellcheck disable=SC2016 # the inner shell expands its own arguments
+runuser -u "$builder" -- env -i PATH="$PATH" HOME="$work" \
+  SOURCE_DATE_EPOCH="$(git -C "$source_tree" log -1 --format=%ct)" \
+  bash -euo pipefail -c 'umask 0002
+    cd "$1" && mkdir source && tar --extract --file "$2" --directory source
+    bash source/packaging/build-all.sh dist >/dev/null' build "$work" "$elsewhere/source.tar"
+diff "$first/SHA256SUMS" "$work/dist/SHA256SUMS"
 echo "both builds match"

@@ -8,16 +8,33 @@ set(WINDING_CALCULATOR_MAINTAINER "winding_calculator developers <maintainer@exa
 
 # ---- The time of the build: that of the last commit ----
 
+# SOURCE_DATE_EPOCH when it is given; in a clone, the time of its last commit;
+# a source tree without its history must be told.
 set(source_date_epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(source_date_epoch STREQUAL "")
   find_package(Git QUIET)
   if(Git_FOUND)
+    # Only this project's own history: not that of a repository around it.
     execute_process(
-      COMMAND "${GIT_EXECUTABLE}" log -1 --format=%ct
+      COMMAND "${GIT_EXECUTABLE}" rev-parse --show-toplevel
       WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-      OUTPUT_VARIABLE source_date_epoch
+      OUTPUT_VARIABLE work_tree
       OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(work_tree AND work_tree STREQUAL PROJECT_SOURCE_DIR)
+      execute_process(
+        COMMAND "${GIT_EXECUTABLE}" log -1 --format=%ct
+        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+        OUTPUT_VARIABLE source_date_epoch
+        OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    endif()
   endif()
+endif()
+if(NOT source_date_epoch MATCHES "^[0-9]+$")
+  message(FATAL_ERROR
+    "The time the packages carry is unknown: this source tree has no git history.\n"
+    "Give it as SOURCE_DATE_EPOCH, in seconds since 1970: the time of the commit the "
+    "source comes from (git log -1 --format=%ct), for example\n"
+    "  SOURCE_DATE_EPOCH=1797422400 cmake --preset ...")
 endif()
 
 # ---- Debian architecture of the program, also when cross-compiling ----
@@ -51,6 +68,10 @@ if(WINDING_CALCULATOR_DEBIAN_BUILD_FLAGS)
 endif()
 
 # ---- Documents and install ----
+
+# Folders made by the install are 0755 whatever the umask of whoever builds.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                                               GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # Compressed as Debian wants them: gzip -9, no name or time.
 
