@@ -8,6 +8,7 @@
 set -euo pipefail
 dist=$(realpath "$1")
 runner=$(realpath "$2")
+cases=$(realpath "$(dirname "$0")/../tests/dialogue_cases.txt")
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 page=winding-calculator/winding_calculator.html
@@ -27,7 +28,7 @@ for deb in "$dist"/*.deb; do
   test -s "$unpacked/$architecture/usr/share/man/pl/man1/winding_calculator.1.gz"
   echo "--- the table against the $architecture program from $(basename "$deb")"
   # shellcheck disable=SC2086 # the emulator is a command and its arguments
-  "$runner" --gtest_brief=1 ${emulator[$architecture]} "$unpacked/$architecture/usr/bin/winding_calculator"
+  "$runner" --gtest_brief=1 "$cases" ${emulator[$architecture]} "$unpacked/$architecture/usr/bin/winding_calculator"
 done
 
 tar --extract --gzip --file "$dist"/*.tar.gz --directory "$unpacked"

@@ -34,6 +34,8 @@ check "clang++ with libc++" clang++ -stdlib=libc++ -o "$work/ok-libcxx" "$work/o
 check "clang-format" clang-format --dry-run --Werror "$work/ok.cpp"
 check "clang-tidy" clang-tidy --quiet "$work/ok.cpp" --
 check "cppcheck" cppcheck --quiet --error-exitcode=1 "$work/ok.cpp"
+check "shellcheck" shellcheck "$0"
+check "pyflakes" pyflakes3 ../tests/dialogue_cases.py
 check "valgrind" valgrind --error-exitcode=1 -q "$work/ok"
 check "hyperfine" hyperfine --runs 2 --style none "$work/ok"
 check "tmux" bash -c "tmux -L tool-check-$$ new-session -d 'sleep 5' &&
@@ -54,6 +56,8 @@ check "dpkg-deb" bash -c "mkdir -p '$work/deb/DEBIAN' &&
   printf 'Package: ok\nVersion: 1\nArchitecture: all\nMaintainer: ok <ok@example.org>\nDescription: ok\n' \
     >'$work/deb/DEBIAN/control' && dpkg-deb --root-owner-group --build '$work/deb' '$work/ok.deb'"
 check "lintian" lintian --fail-on none "$work/ok.deb"
+check "strip-nondeterminism" bash -c "cd '$work' && printf ok >ok.txt && cmake -E tar cf ok.zip --format=zip ok.txt &&
+  strip-nondeterminism --type zip --timestamp 1 ok.zip"
 
 check "emcc" emcc -O1 -o "$work/ok.js" "$work/ok.cpp"
 check "rsvg-convert" rsvg-convert --width 16 --output "$work/ok.png" ../web/icon.svg

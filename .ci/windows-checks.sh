@@ -20,5 +20,6 @@ wine_new_prefix
 "$WINESERVER" -p
 wine_run "$program" </dev/null >/dev/null 2>&1 || true
 
-without_aslr "$runner" --gtest_brief=1 --windows-console "$wine_loader" "$program"
+cases=$(dirname "$0")/../tests/dialogue_cases.txt
+without_aslr "$runner" --gtest_brief=1 --windows-console "$cases" "$wine_loader" "$program"
 sh "$(dirname "$0")/../tests/windows_console_test.sh" "$program" "${wine_command[@]}"

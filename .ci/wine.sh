@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Wine for the Windows program, sourced by the scripts that run it.
 #
 # Debian's 64-bit loader and server are named directly: /usr/bin/wine prefers

@@ -2,8 +2,11 @@
 # Runs the program in a real terminal (tmux), types as a person would, and
 # checks what the screen shows at each step.
 # Usage: terminal_test.sh PROGRAM
+# Each scenario's command is expanded by the shell in the terminal, not here.
+# shellcheck disable=SC2016
 set -u
 PROGRAM=$1
+# shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/tmux_screen.sh"
 
 results='grubosc drutu na uzw. pierwotnym: 0.378475

@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Helpers for tests that run a program in a real terminal (tmux), type as a
 # person would and check what the screen shows. Sourced by the terminal tests.
 command -v tmux >/dev/null 2>&1 || { echo "tmux not found"; exit 77; }
@@ -48,6 +49,7 @@ start() {
   tmux_ kill-server 2>/dev/null
   runs=$((runs + 1))
   socket="winding-terminal-test-$$-$runs"
+  # shellcheck disable=SC2016 # expanded by the shell in the terminal
   TERM=${TERM:-xterm} tmux_ new-session -d -s dialogue -x 120 -y 20 -e "RUN=$2" \
     -e "PROGRAM=$PROGRAM" -e "LAUNCHER=${LAUNCHER:-}" -e "WINDOWS_PATH=${WINDOWS_PATH:-}" \
     'eval "$RUN"; status=$?; echo; echo "[status $status]"; sleep 600'

@@ -4,10 +4,13 @@
 # Enter before it ends, after results and after an error line alike; started
 # from cmd, whose console it shares, it does not.
 # Usage: windows_console_test.sh PROGRAM.exe LAUNCHER [ARGS...]
+# Each scenario's command is expanded by the shell in the terminal, not here.
+# shellcheck disable=SC2016
 set -u
 PROGRAM=$(realpath "$1")
 shift
 LAUNCHER=$*
+# shellcheck source-path=SCRIPTDIR
 . "$(dirname "$0")/tmux_screen.sh"
 # The screen shows the program's own output only.
 export WINEDEBUG=-all
@@ -44,7 +47,7 @@ type_keys Enter
 wait_for "[status 1]"
 
 # cmd wants the program's Windows path; Wine shows the root as drive Z:.
-WINDOWS_PATH="Z:$(printf '%s' "$PROGRAM" | tr / '\\')"
+WINDOWS_PATH="Z:$(printf '%s' "$PROGRAM" | tr / "\\\\")"
 export WINDOWS_PATH
 start "started from cmd /c: no waiting" '$LAUNCHER cmd /c "$WINDOWS_PATH"'
 wait_for "podaj moc przetwornicy:"
