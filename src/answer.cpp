@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "answer_scanner.hpp"
+#include "decimal_number.hpp"
 
 namespace winding {
 namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The bytes of a field's text.
 class TextBytes {
@@ -33,40 +32,6 @@ class TextBytes {
 
 }  // namespace
 
-bool is_decimal_number(std::string_view text) {
-  std::size_t at = 0;
-  const auto skip_sign = [&] {
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-      ++at;
-    }
-  };
-  const auto count_digits = [&] {
-    const std::size_t start = at;
-    while (at < text.size() && is_digit(text[at])) {
-      ++at;
-    }
-    return at - start;
-  };
-
-  skip_sign();
-  std::size_t mantissa_digits = count_digits();
-  if (at < text.size() && text[at] == '.') {
-    ++at;
-    mantissa_digits += count_digits();
-  }
-  if (mantissa_digits == 0) {
-    return false;
-  }
-  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-    ++at;
-    skip_sign();
-    if (count_digits() == 0) {
-      return false;
-    }
-  }
-  return at == text.size();
-}
-
 std::string trimmed(std::string_view text) {
   const auto blank = [](char c) { return is_blank(static_cast<unsigned char>(c)); };
   const std::string_view::const_iterator first = std::find_if_not(text.begin(), text.end(), blank);
@@ -83,17 +48,15 @@ Answer refused(AnswerError error, std::string text) {
 }
 
 Answer take_number(std::string text) {
-  if (!is_decimal_number(text)) {
+  const std::optional<float> value = read_decimal_number(text);
+  if (!value) {
     return refused(AnswerError::not_a_number, std::move(text));
   }
-  // The grammar above admits no "inf", so an infinity here is an overflow.
-  // Underflow rounds to zero or a subnormal and is accepted.
-  const float value = std::strtof(text.c_str(), nullptr);
-  if (std::isinf(value)) {
+  if (std::isinf(*value)) {
     return refused(AnswerError::out_of_range, std::move(text));
   }
   Answer answer;
-  answer.value = value;
+  answer.value = *value;
   answer.text = std::move(text);
   return answer;
 }

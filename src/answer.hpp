@@ -32,9 +32,4 @@ struct Answer {
 // The same rules as the console's reader, over the same bytes.
 Answer read_field(std::string_view field);
 
-// True when the whole of `text` is a decimal number: an optional sign,
-// digits with an optional point and fraction (at least one digit in all)
-// and an optional exponent (e or E, optional sign, at least one digit).
-bool is_decimal_number(std::string_view text);
-
 }  // namespace winding

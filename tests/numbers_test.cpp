@@ -1,0 +1,158 @@
+// The program reads and writes its numbers with conversions of its own, so
+// that every system and the web page read the same floats and print the same
+// text. They must do exactly what this system's C library does, which rounds
+// exactly: read as strtof reads, write as printf's %g writes the float as a
+// double (with any NaN as "-nan"). Checked over floats of every exponent,
+// over the ties that round half to even, and over the numbers halfway
+// between two floats and just either side.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "decimal_number.hpp"
+#include "number_format.hpp"
+
+namespace {
+
+std::string printf_g(float value) {
+  std::array<char, 32> text{};
+  const int length = std::snprintf(text.data(), text.size(), "%g", static_cast<double>(value));
+  return {text.data(), static_cast<std::size_t>(length)};
+}
+
+float from_bits(std::uint32_t bits) {
+  float value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+// Every float whose bits are a multiple of a prime stride: each exponent, each
+// sign, subnormals and both infinities' neighbours.
+TEST(NumberFormat, MatchesPrintfAcrossEveryExponent) {
+  constexpr std::uint64_t kStride = 4099;
+  int differences = 0;
+  for (std::uint64_t bits = 0; bits <= 0xFFFFFFFFU && differences < 10; bits += kStride) {
+    const float value = from_bits(static_cast<std::uint32_t>(bits));
+    if (!std::isnan(value)) {
+      const std::string expected = printf_g(value);
+      EXPECT_EQ(winding::format_number(value), expected) << "bits " << bits;
+      differences += winding::format_number(value) != expected ? 1 : 0;
+    }
+  }
+}
+
+// Values exactly halfway between two six-digit numbers round to the even one.
+TEST(NumberFormat, MatchesPrintfOnExactTies) {
+  int differences = 0;
+  for (int whole = 1000005; whole < 10000000 && differences < 10; whole += 10) {
+    const int tenths = whole / 10;       // nnnnnn.5 rounds at the same digit
+    const int hundredths = whole / 100;  // nnnnn.25 too
+    for (const float value : {static_cast<float>(whole), static_cast<float>(tenths) + 0.5F,
+                              static_cast<float>(hundredths) + 0.25F}) {
+      const std::string expected = printf_g(value);
+      EXPECT_EQ(winding::format_number(value), expected);
+      differences += winding::format_number(value) != expected ? 1 : 0;
+    }
+  }
+}
+
+TEST(NumberFormat, SpecialValues) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(winding::format_number(kInfinity), "inf");
+  EXPECT_EQ(winding::format_number(-kInfinity), "-inf");
+  EXPECT_EQ(winding::format_number(0.0F), "0");
+  EXPECT_EQ(winding::format_number(-0.0F), "-0");
+  EXPECT_EQ(winding::format_number(std::numeric_limits<float>::quiet_NaN()), "-nan");
+  EXPECT_EQ(winding::format_number(-std::numeric_limits<float>::quiet_NaN()), "-nan");
+  EXPECT_EQ(winding::format_number(std::numeric_limits<float>::max()), "3.40282e+38");
+  EXPECT_EQ(winding::format_number(std::numeric_limits<float>::denorm_min()), "1.4013e-45");
+  EXPECT_EQ(winding::format_number(999999.5F), "1e+06");
+}
+
+// The exact decimal expansion of a double, as this system's printf writes it.
+std::string exactly(double value) {
+  std::array<char, 160> text{};
+  const int length = std::snprintf(text.data(), text.size(), "%.130e", value);
+  return {text.data(), static_cast<std::size_t>(length)};
+}
+
+// The same number with one more digit in its last place: a little larger.
+std::string above(std::string number) { return number.insert(number.find('e'), "1"); }
+
+// The number less one unit in its last place: a little smaller.
+std::string below(std::string number) {
+  std::size_t at = number.find('e');
+  while (number[--at] == '0' || number[at] == '.') {
+    number[at] = number[at] == '.' ? '.' : '9';
+  }
+  --number[at];
+  return number;
+}
+
+std::uint32_t bits_of(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+void expect_read_as_strtof(const std::string& text, int& differences) {
+  const float expected = std::strtof(text.c_str(), nullptr);
+  const std::optional<float> read = winding::read_decimal_number(text);
+  ASSERT_TRUE(read.has_value()) << text;
+  EXPECT_EQ(bits_of(*read), bits_of(expected))
+      << text << " read as " << *read << ", strtof gives " << expected;
+  differences += bits_of(*read) != bits_of(expected) ? 1 : 0;
+}
+
+// Each float, and the numbers exactly halfway to the next one (a tie, to the
+// even one) and a hair above and below that: the hardest numbers to round.
+TEST(DecimalNumber, ReadsAsStrtofAtEveryExponentAndHalfwayBetweenFloats) {
+  constexpr std::uint32_t kStride = 65521;
+  constexpr std::uint32_t kLargest = 0x7F7FFFFF;
+  int differences = 0;
+  for (std::uint32_t bits = 0; bits <= kLargest && differences < 10;
+       bits = bits < kLargest - kStride ? bits + kStride
+                                        : (bits == kLargest ? bits + 1 : kLargest)) {
+    const float value = from_bits(bits);
+    // Past the largest float, halfway is to 2^128, where rounding would go.
+    const double next =
+        bits == kLargest ? std::ldexp(1.0, 128) : static_cast<double>(from_bits(bits + 1));
+    const std::string halfway = exactly((static_cast<double>(value) + next) / 2);
+    for (const std::string& text :
+         {exactly(static_cast<double>(value)), halfway, above(halfway), below(halfway)}) {
+      expect_read_as_strtof(text, differences);
+    }
+  }
+}
+
+TEST(DecimalNumber, ReadsEveryFormOfTheGrammar) {
+  for (const char* number :
+       {"0", "-0", "+.5", "5.", "1e5", "1E+05", "-2.5e-3", "007", "0.0e999999999"}) {
+    EXPECT_TRUE(winding::read_decimal_number(number).has_value()) << number;
+  }
+}
+
+TEST(DecimalNumber, RefusesAnythingElse) {
+  for (const char* refused : {"", "-", ".", "e5", ".e5", "1e", "1e+", "1.2.3", "0x10", "inf", "nan",
+                              " 1", "1 ", "1,5", "+-1", "1e5.5", "1_000"}) {
+    EXPECT_FALSE(winding::read_decimal_number(refused).has_value()) << refused;
+  }
+}
+
+TEST(DecimalNumber, HugeExponentsGiveInfinityOrZero) {
+  EXPECT_EQ(winding::read_decimal_number("1e999999999999"), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(winding::read_decimal_number("-1e39"), -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(bits_of(*winding::read_decimal_number("-1e-999999999999")), bits_of(-0.0F));
+}
+
+}  // namespace
