@@ -1,17 +1,20 @@
 #!/usr/bin/python3
 """The web page's weight and speed: its size as served compressed (gzip -9),
-and the time from opening it in headless Chromium to the first results (the
+and where those bytes go (its WebAssembly, the loader script, the page
+itself), and the time from opening it in headless Chromium to the first results (the
 worked example 100, 10, 12 computed and shown), against a floor page: the
 same HTML and CSS whose few lines of plain script show four fixed numbers,
 with no WebAssembly. The two are loaded in turn, in the same browser, after
 one uncounted load of each (the browser's first starts its processes), and
 the medians and their ratio are printed. Builds nothing.
 
-Fails only when the page is over its size budget; times are only printed.
+Fails only when the page is over its size budget; times are only printed
+against their target, as a machine's load moves them.
 
 Usage: bench/web_page.py PATH/TO/winding_calculator.html [RUNS]
 """
 
+import base64
 import gzip
 import pathlib
 import re
@@ -24,8 +27,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests"))
 from headless_chromium import HeadlessChromium  # noqa: E402
 
-SIZE_BUDGET = 30000  # bytes, gzip -9
-TIME_TARGET = 1.3    # opening to first results, page over floor
+SIZE_BUDGET = 27000  # bytes, gzip -9
+TIME_TARGET = 1.15   # opening to first results, page over floor
 
 # Runs in the opened page: when it became ready (its "ready" mark, in ms since
 # navigation), and how long the worked example then takes to compute and show.
@@ -40,6 +43,7 @@ return {ready: ready, results: ready + performance.now() - started};
 
 # The floor page's whole script.
 FLOOR_SCRIPT = """<script>
+document.getElementById("answers").disabled = false;
 document.getElementById("questions").addEventListener("submit", (event) => {
   event.preventDefault();
   ["0.378475", "1.382", "5.3", "0.3975"].forEach((value, i) => {
@@ -51,6 +55,20 @@ document.body.dataset.ready = "true";
 performance.mark("ready");
 </script>
 </body>"""
+
+
+def gzip_size(text):
+    return len(gzip.compress(text.encode(), 9))
+
+
+def parts(page_html):
+    """The page in three parts: its WebAssembly (base64 in the loader), the
+    loader script without it, and the rest."""
+    wasm = re.search(r"data:application/octet-stream;base64,([A-Za-z0-9+/=]+)", page_html).group(1)
+    loader = next(script for script in re.findall(r"<script>(.*?)</script>", page_html, re.S)
+                  if wasm in script).replace(wasm, "")
+    return {"WebAssembly": wasm, "loader script": loader,
+            "page (HTML, style, its own script)": page_html.replace(wasm, "").replace(loader, "")}
 
 
 def floor_page(page_html):
@@ -75,6 +93,9 @@ def main():
     raw = page.read_bytes()
     compressed = len(gzip.compress(raw, 9))
     print("page: %d bytes, %d bytes gzip -9 (budget %d)" % (len(raw), compressed, SIZE_BUDGET))
+    for name, text in parts(raw.decode()).items():
+        size = len(base64.b64decode(text)) if name == "WebAssembly" else len(text)
+        print("  %s: %d bytes, %d bytes gzip -9 on its own" % (name, size, gzip_size(text)))
 
     with tempfile.TemporaryDirectory() as folder:
         floor = pathlib.Path(folder) / "floor.html"
@@ -91,7 +112,7 @@ def main():
     print(summary("page, opening to first results", results["page"]))
     print(summary("floor page, opening to first results", results["floor"]))
     ratio = statistics.median(results["page"]) / statistics.median(results["floor"])
-    print("first results, page over floor: %.2f (target at most %.1f)" % (ratio, TIME_TARGET))
+    print("first results, page over floor: %.2f (target at most %.2f)" % (ratio, TIME_TARGET))
 
     if compressed > SIZE_BUDGET:
         print("the page is over its size budget")

@@ -5,10 +5,9 @@
 
 #include <emscripten/emscripten.h>
 
-#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
-#include <tuple>
 
 #include "answer.hpp"
 #include "formulas.hpp"
@@ -50,21 +49,21 @@ EMSCRIPTEN_KEEPALIVE int winding_longest_answer() {
   return static_cast<int>(winding::kMaxAnswerLength);
 }
 
-// The form's three fields, in the order of the questions, as the page shows
-// them: ten lines. First the error line of each field ("" when it holds one
-// number); then, when all three hold numbers, the three answers as the
-// calculation took them and the four results, else seven empty lines.
-EMSCRIPTEN_KEEPALIVE const char* winding_calculate(const char* power, const char* core_area,
-                                                   const char* secondary_voltage) {
-  const std::array<const char*, 3> fields = {power, core_area, secondary_voltage};
-  static_assert(std::tuple_size_v<decltype(winding::kQuestions)> == fields.size());
+// The form's three fields, in the order of the questions: `sizes` holds the
+// length in bytes of each, and `text` their UTF-8 bytes one after another
+// (any byte, a NUL too, is part of an answer, as on the console). Returns ten
+// lines: first the error line of each field ("" when it holds one number);
+// then, when all three hold numbers, the three answers as the calculation
+// took them and the four results, else seven empty lines.
+EMSCRIPTEN_KEEPALIVE const char* winding_calculate(const std::uint32_t* sizes, const char* text) {
   static std::string lines;
   lines.clear();
   winding::Answers answers;
   bool refused = false;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
+  for (std::size_t i = 0; i < winding::kQuestions.size(); ++i) {
     const winding::Question& question = winding::kQuestions[i];
-    const winding::Answer answer = winding::read_field(fields[i]);
+    const winding::Answer answer = winding::read_field({text, sizes[i]});
+    text += sizes[i];
     if (answer.error != winding::AnswerError::none) {
       lines += winding::error_line(question, answer);
       refused = true;
