@@ -8,11 +8,13 @@ working offline, and replaced by a new build.
 Usage: web_test.py ENGINE PAGE.html SITE_DIR CONSOLE_PROGRAM SCREENSHOT_DIR
 """
 
+import base64
 import functools
 import http.server
 import itertools
 import pathlib
 import random
+import struct
 import shutil
 import subprocess
 import sys
@@ -30,9 +32,13 @@ ENGINE = PAGE = SITE = CONSOLE = SHOTS = None  # set from the command line
 READ_PAGE = """
 const text = (id) => document.getElementById(id).textContent;
 return {
+  fields: [0, 1, 2].map((i) => document.getElementById("answer-" + i).value),
   errors: [0, 1, 2].map((i) => text("error-" + i)),
   shown: !document.getElementById("results").hidden,
   lines: [0, 1, 2, 3].map((i) => text("label-" + i) + document.getElementById("result-" + i).value),
+  drawing: !document.getElementById("drawing").hidden,
+  drawn: ["power", "core-area", "secondary-voltage", "primary-voltage", "primary-wire",
+          "secondary-wire", "primary-turns", "secondary-turns"].map((name) => text("drawn-" + name)),
 };
 """
 
@@ -51,6 +57,8 @@ def wait_until(browser, body, seconds=10):
             raise AssertionError("the page never got to: " + body)
         time.sleep(0.05)
 
+
+TITLE = "Uzwojenia transformatora przetwornicy"
 
 # The page has loaded its calculator and takes answers.
 READY = "return document.body && document.body.dataset.ready"
@@ -81,6 +89,20 @@ def console_result_lines(answers):
     run = console(answers)
     assert run.returncode == 0, run.stderr
     return run.stdout.decode().split("\n")[1:]
+
+
+def as_float_text(answer):
+    """An answer as the calculation takes it, a float, written as %g."""
+    return "%g" % struct.unpack("f", struct.pack("f", float(answer)))[0]
+
+
+def drawn_numbers(answers, result_lines):
+    """What the drawing shows for three good answers: the power, the core's
+    cross-section, the two voltages, then the results as the console prints
+    them, without their labels."""
+    values = [line.rsplit(": ", 1)[1] for line in result_lines]
+    return [as_float_text(answers[0]), as_float_text(answers[1]), as_float_text(answers[2]), "160",
+            values[0], values[1], values[2], values[3]]
 
 
 def console_prompts():
@@ -126,6 +148,22 @@ class Page(unittest.TestCase):
         self.browser.open(pathlib.Path(PAGE).resolve().as_uri())
         wait_until_ready(self.browser)
 
+    def open_at(self, fragment, browser=None):
+        """Opens the page with `fragment` in its address and reads it."""
+        browser = browser or self.browser
+        browser.open(pathlib.Path(PAGE).resolve().as_uri() + fragment)
+        wait_until_ready(browser)
+        return browser.run(READ_PAGE)
+
+    def press(self, button):
+        """Presses a button from the keyboard, as a person does; Firefox's
+        driver does not press buttons with keys, so there it is clicked."""
+        if ENGINE == "firefox":
+            self.browser.run("document.getElementById(arguments[0]).click()", button)
+        else:
+            self.browser.run("document.getElementById(arguments[0]).focus()", button)
+            self.browser.type(Keys.ENTER)
+
     def focused(self):
         return self.browser.run("return document.activeElement.id")
 
@@ -165,8 +203,13 @@ class Page(unittest.TestCase):
                     errors[case["out"].count(b":") - 1] = case["err"].decode().rstrip("\n")
                 self.assertEqual(shown["errors"], errors)
                 self.assertEqual(shown["shown"], case["status"] == 0)
+                self.assertEqual(shown["drawing"], case["status"] == 0)
                 if case["status"] == 0:
-                    self.assertEqual(shown["lines"], case["out"].decode().split("\n")[1:])
+                    lines = case["out"].decode().split("\n")[1:]
+                    self.assertEqual(shown["lines"], lines)
+                    self.assertEqual(shown["drawn"], drawn_numbers(answers, lines))
+                else:  # no numbers drawn while an answer is refused
+                    self.assertEqual(shown["drawn"], [""] * 8)
             checked += 1
         print("\n%d of the table's cases typed into the form" % checked)
         self.assertGreater(checked, 60)
@@ -224,6 +267,138 @@ class Page(unittest.TestCase):
         shown = self.browser.run(READ_PAGE)
         self.assertEqual(shown["errors"], ["", "", ""])
         self.assertEqual(shown["lines"], console_result_lines(["100", "10", "12"]))
+
+    def test_nothing_is_drawn_before_the_first_results(self):
+        shown = self.browser.run(READ_PAGE)
+        self.assertFalse(shown["drawing"])
+        self.assertEqual(shown["drawn"], [""] * 8)
+        self.assertEqual(self.browser.run("return location.hash"), "")
+
+    def test_a_link_keeps_the_calculation(self):
+        """After results the address holds the three answers; opened in a
+        new browser, it shows what typing them shows, error lines too."""
+        for answers in [["100", "10", "12"], ["1e-40", "0.5", "-12"], ["12,5", "10", 'a"<b>']]:
+            with self.subTest(answers=answers):
+                shown = self.type_answers(answers)
+                link = self.browser.run("return location.href")
+                with ENGINES[ENGINE]() as other:
+                    other.set_viewport(1280, 800)
+                    self.assertEqual(self.open_at(link[link.index("#"):], other), shown)
+        self.assertTrue(link.endswith("#moc=12%2C5&przekroj=10&napiecie=a%22%3Cb%3E"), link)
+
+    def test_back_and_forward_move_between_calculations(self):
+        self.type_answers(["100", "10", "12"])
+        entries = self.browser.run("return history.length")
+        self.browser.run('document.getElementById("answer-2").focus()')
+        self.browser.type(Keys.BACKSPACE * 2 + "24")
+        # The address follows each change, in one new entry for them all.
+        self.assertTrue(self.browser.run("return location.hash").endswith("&napiecie=24"))
+        self.assertEqual(self.browser.run("return history.length"), entries + 1)
+        self.browser.type(Keys.ENTER)
+        self.assertEqual(self.browser.run("return history.length"), entries + 1)
+        for move, voltage in [("back", "12"), ("forward", "24")]:
+            self.browser.run("history.%s()" % move)
+            wait_until(self.browser, 'return document.getElementById("answer-2").value === "%s"' % voltage)
+            shown = self.browser.run(READ_PAGE)
+            self.assertEqual(shown["lines"], console_result_lines(["100", "10", voltage]), move)
+            self.assertEqual(shown["drawn"][2], voltage)
+
+    def test_a_hostile_address_leaves_the_page_working(self):
+        """Markup, a megabyte, percent-encoding that does not decode, a NUL:
+        each field holds what could be read as text, or nothing."""
+        megabyte = "7" * (1 << 20)
+        cases = [
+            ("#moc=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E&przekroj=10&napiecie=12",
+             ["<img src=x onerror=alert(1)>", "10", "12"]),
+            # Read as far as three fields can hold: the rest is left.
+            ("#moc=" + megabyte + "&przekroj=10&napiecie=12", ["7" * 257, "", ""]),
+            ("#moc=%E0%A4%A&przekroj=%%&napiecie=12", ["", "", "12"]),
+            ("#moc=1%002&przekroj=10&napiecie=12", ["1\x002", "10", "12"]),
+            ("#<script>alert(1)</script>", ["", "", ""]),
+        ]
+        for fragment, fields in cases:
+            with self.subTest(fragment=fragment[:60]):
+                shown = self.open_at(fragment)
+                self.assertEqual(shown["fields"], fields)
+                self.assertEqual(self.browser.run("return document.querySelectorAll('img').length"), 0)
+                if any(fields):
+                    self.assertEqual(shown["errors"],
+                                     [console_error_line(i, answer) for i, answer in enumerate(fields)])
+                else:
+                    self.assertEqual(shown["errors"], ["", "", ""])
+                self.assertEqual(self.type_answers(["500", "25", "24"])["lines"],
+                                 console_result_lines(["500", "25", "24"]))
+
+    def test_copy_gives_the_results_as_the_console_prints_them(self):
+        self.type_answers(["500", "25", "24"])
+        printed = "\n".join(console_result_lines(["500", "25", "24"]))
+        if hasattr(self.browser, "cdp"):  # a driver that can let the page use the clipboard
+            self.browser.cdp("Browser.grantPermissions",
+                             {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+            self.press("copy")
+            wait_until(self.browser, 'return document.getElementById("status").textContent')
+            self.assertEqual(self.browser.run_async(
+                "navigator.clipboard.readText().then(arguments[0])"), printed)
+        # Where the browser refuses the clipboard, the text is selected for copying by hand.
+        self.browser.run("navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));")
+        self.press("copy")
+        selected = wait_until(self.browser, """
+            const text = document.getElementById("copy-text");
+            return !text.hidden && [text.value, text.selectionStart, text.selectionEnd,
+                                    document.activeElement.id];""")
+        self.assertEqual(selected, [printed, 0, len(printed), "copy-text"])
+        self.assertIn("skopiuj", self.browser.run('return document.getElementById("status").textContent'))
+
+    def test_share_offers_the_link(self):
+        self.type_answers(["100", "10", "12"])
+        link = self.browser.run("return location.href")
+        self.assertTrue(link.endswith("#moc=100&przekroj=10&napiecie=12"), link)
+        # A browser with a share sheet is given the link...
+        self.browser.run("window.shared = []; navigator.share = (data) => {"
+                         " window.shared.push(data.url); return Promise.resolve(); };")
+        self.press("share")
+        self.assertEqual(wait_until(self.browser, "return window.shared.length && window.shared"), [link])
+        # ...one without copies it.
+        self.browser.run("navigator.share = undefined;"
+                         " navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));")
+        self.press("share")
+        self.assertEqual(wait_until(self.browser, """
+            const text = document.getElementById("copy-text");
+            return !text.hidden && text.value;"""), link)
+
+    def test_prints_on_one_a4_sheet_in_black_on_white(self):
+        if not hasattr(self.browser, "cdp"):
+            self.skipTest("printed to PDF through Chromium's DevTools")
+        self.browser.set_color_scheme("dark")
+        try:
+            self.type_answers(["100", "10", "12"])
+            printed = self.browser.cdp("Page.printToPDF", {"preferCSSPageSize": True})
+        finally:
+            self.browser.set_color_scheme("light")
+        pdf = pathlib.Path(SHOTS) / "printed-a4-chromium.pdf"
+        pdf.write_bytes(base64.b64decode(printed["data"]))
+        info = subprocess.run(["pdfinfo", str(pdf)], capture_output=True, text=True, check=True).stdout
+        self.assertRegex(info, r"Pages:\s+1\n")
+        self.assertRegex(info, r"Page size:.*\(A4\)")
+        text = subprocess.run(["pdftotext", "-layout", str(pdf), "-"],
+                              capture_output=True, text=True, check=True).stdout
+        words = " ".join(text.split())
+        answers = [prompt + " " + answer + " " + unit
+                   for prompt, answer, unit in zip(console_prompts(), ["100", "10", "12"], ["W", "cm²", "V"])]
+        drawing = ["P = 100 W", "S = 10 cm²", "160 V", "12 V", "⌀ 0.378475 mm", "⌀ 1.382 mm", "5.3 zw.",
+                   "0.3975 zw."]
+        for shown in [TITLE] + answers + console_result_lines(["100", "10", "12"]) + drawing:
+            self.assertIn(shown, words)
+        for hidden in ["oblicz", "kopiuj", "drukuj", "blad"]:
+            self.assertNotIn(hidden, words)
+        # A picture of the sheet, for people to look at; every pixel grey.
+        subprocess.run(["pdftoppm", "-png", "-r", "60", "-singlefile", str(pdf), str(pdf.with_suffix(""))],
+                       check=True)
+        pixels = subprocess.run(["pdftoppm", "-r", "30", "-singlefile", str(pdf)],
+                                capture_output=True, check=True).stdout
+        body = pixels.split(b"\n", 3)[3]  # after P6, the size and the maximum
+        colours = {tuple(body[i:i + 3]) for i in range(0, len(body), 3)}
+        self.assertLessEqual(max(max(c) - min(c) for c in colours), 8)
 
     def test_without_webassembly_it_says_it_cannot_start(self):
         if not hasattr(self.browser, "cdp"):
@@ -289,7 +464,7 @@ class Page(unittest.TestCase):
         if ENGINE != "chromium":
             self.skipTest("checked in Chromium, which can show both colour schemes")
         states = {"empty form": None, "refused answers": ["12,5", "", "abc"],
-                  "results": ["100", "10", "12"]}
+                  "results and the drawing": ["100", "10", "12"]}
         try:
             for width, height in [(360, 640), (1280, 800)]:
                 self.browser.set_viewport(width, height)
@@ -299,6 +474,11 @@ class Page(unittest.TestCase):
                         self.open_page()
                         if answers:
                             self.type_answers(answers)
+                        if state == "results and the drawing" and scheme == "dark":
+                            # and the results selected for copying by hand
+                            self.browser.run("navigator.clipboard.writeText = () => Promise.reject();"
+                                             ' document.getElementById("copy").click();')
+                            wait_until(self.browser, 'return !document.getElementById("copy-text").hidden')
                         with self.subTest(size=(width, height), scheme=scheme, state=state):
                             self.browser.run(AXE.read_text())
                             self.assertEqual(self.browser.run_async(RUN_AXE), [])
@@ -319,6 +499,8 @@ class Page(unittest.TestCase):
                 shown = self.browser.run("return [innerWidth, innerHeight]")
                 shot = "%%s-%dx%d-%s-%s.png" % (shown[0], shown[1], scheme, ENGINE)
                 self.browser.screenshot(pathlib.Path(SHOTS) / (shot % "results"))
+                self.browser.run('document.getElementById("actions").scrollIntoView({block: "end"})')
+                self.browser.screenshot(pathlib.Path(SHOTS) / (shot % "drawing"))
                 self.type_answers(["100", "12,5", ""])
                 self.browser.screenshot(pathlib.Path(SHOTS) / (shot % "errors"))
         finally:
