@@ -60,7 +60,10 @@ check "strip-nondeterminism" bash -c "cd '$work' && printf ok >ok.txt && cmake -
   strip-nondeterminism --type zip --timestamp 1 ok.zip"
 
 check "emcc" emcc -O1 -o "$work/ok.js" "$work/ok.cpp"
-check "rsvg-convert" rsvg-convert --width 16 --output "$work/ok.png" ../web/icon.svg
+check "rsvg-convert" rsvg-convert --width 16 --height 16 --output "$work/ok.png" ../web/icon.svg
+check "icotool" icotool --create --output "$work/ok.ico" "$work/ok.png"
+check "wrestool" bash -c "x86_64-w64-mingw32-windres --version >/dev/null && wrestool --version"
+check "poppler" bash -c "pdfinfo -v && pdftotext -v && pdftoppm -v"
 for engine in chromium firefox webkit; do
   check "$engine and its driver" expect ok /usr/bin/python3 -c "
 import sys; sys.path.insert(0, '../tests')

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 packages=(cmake g++ clang clang-tidy clang-format cppcheck libgtest-dev googletest
           libc++-14-dev libc++abi-14-dev libclang-rt-14-dev tmux valgrind hyperfine
-          shellcheck pyflakes3 strip-nondeterminism
+          shellcheck pyflakes3 strip-nondeterminism icoutils poppler-utils
           g++-mingw-w64-x86-64-posix wine64 man-db groff-base dpkg-dev lintian
           g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user
           libc6:arm64 libstdc++6:arm64 libc6:armhf libstdc++6:armhf

@@ -3,7 +3,7 @@
 # the last commit and no build path reaches the files.
 
 set(package_name winding-calculator)  # Debian names hold no underscores
-set(WINDING_CALCULATOR_MAINTAINER "winding_calculator developers <maintainer@example.org>"
+set(WINDING_CALCULATOR_MAINTAINER "${vendor} <maintainer@example.org>"
     CACHE STRING "Name and address of whoever builds the Debian package")
 
 # ---- The time of the build: that of the last commit ----
@@ -95,9 +95,6 @@ if(WIN32)
           DESTINATION .)
 else()
   # The copyright file carries the licence's own words, taken from LICENSE.
-  file(READ "${PROJECT_SOURCE_DIR}/LICENSE" license)
-  string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" _ "${license}")
-  set(license_copyright "${CMAKE_MATCH_1}")
   string(REGEX REPLACE "^.*Copyright \\(c\\) [^\n]*\n\n" "" license_text "${license}")
   string(REGEX REPLACE "\n+$" "" license_text "${license_text}")
   string(REGEX REPLACE "\n\n" "\n.\n" license_text "${license_text}")
@@ -139,7 +136,7 @@ endif()
 
 # ---- Packages ----
 
-set(CPACK_PACKAGE_VENDOR "winding_calculator developers")
+set(CPACK_PACKAGE_VENDOR "${vendor}")
 set(CPACK_PACKAGE_CONTACT "${WINDING_CALCULATOR_MAINTAINER}")
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
