@@ -306,7 +306,7 @@ class Page(unittest.TestCase):
     def test_a_hostile_address_leaves_the_page_working(self):
         """Markup, a megabyte, percent-encoding that does not decode, a NUL:
         each field holds what could be read as text, or nothing."""
-        megabyte = "7" * (1 << 20)
+        megabyte = "7" * 1000000  # Firefox takes no address over 2^20 characters
         cases = [
             ("#moc=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E&przekroj=10&napiecie=12",
              ["<img src=x onerror=alert(1)>", "10", "12"]),
