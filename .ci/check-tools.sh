@@ -34,8 +34,10 @@ check "clang++ with libc++" clang++ -stdlib=libc++ -o "$work/ok-libcxx" "$work/o
 check "clang-format" clang-format --dry-run --Werror "$work/ok.cpp"
 check "clang-tidy" clang-tidy --quiet "$work/ok.cpp" --
 check "cppcheck" cppcheck --quiet --error-exitcode=1 "$work/ok.cpp"
-check "shellcheck" shellcheck "$0"
-check "pyflakes" pyflakes3 ../tests/dialogue_cases.py
+printf '#!/bin/sh\necho ok\n' >"$work/ok.sh"
+check "shellcheck" shellcheck "$work/ok.sh"
+printf 'print("ok")\n' >"$work/ok.py"
+check "pyflakes" pyflakes3 "$work/ok.py"
 check "valgrind" valgrind --error-exitcode=1 -q "$work/ok"
 check "hyperfine" hyperfine --runs 2 --style none "$work/ok"
 check "tmux" bash -c "tmux -L tool-check-$$ new-session -d 'sleep 5' &&
