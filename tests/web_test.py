@@ -12,6 +12,7 @@ import base64
 import functools
 import http.server
 import itertools
+import json
 import pathlib
 import random
 import struct
@@ -22,6 +23,7 @@ import tempfile
 import threading
 import time
 import unittest
+import urllib.parse
 
 from browsers import ENGINES, Keys
 from dialogue_cases import read_cases
@@ -105,6 +107,12 @@ def drawn_numbers(answers, result_lines):
             values[0], values[1], values[2], values[3]]
 
 
+def fragment(answers):
+    """The address fragment that keeps three answers."""
+    return "#" + "&".join(key + "=" + urllib.parse.quote(answer, safe="-_.!~*'()")
+                          for key, answer in zip(["moc", "przekroj", "napiecie"], answers))
+
+
 def console_prompts():
     prompts, before = [], ""
     for count in range(3):
@@ -163,6 +171,12 @@ class Page(unittest.TestCase):
         else:
             self.browser.run("document.getElementById(arguments[0]).focus()", button)
             self.browser.type(Keys.ENTER)
+
+    def address_once_kept(self, answers):
+        """The page's address, once it holds `answers`: it follows them as
+        soon as the results are on the screen."""
+        wait_until(self.browser, "return location.hash === %s" % json.dumps(fragment(answers)))
+        return self.browser.run("return location.href")
 
     def focused(self):
         return self.browser.run("return document.activeElement.id")
@@ -280,7 +294,7 @@ class Page(unittest.TestCase):
         for answers in [["100", "10", "12"], ["1e-40", "0.5", "-12"], ["12,5", "10", 'a"<b>']]:
             with self.subTest(answers=answers):
                 shown = self.type_answers(answers)
-                link = self.browser.run("return location.href")
+                link = self.address_once_kept(answers)
                 with ENGINES[ENGINE]() as other:
                     other.set_viewport(1280, 800)
                     self.assertEqual(self.open_at(link[link.index("#"):], other), shown)
@@ -288,13 +302,17 @@ class Page(unittest.TestCase):
 
     def test_back_and_forward_move_between_calculations(self):
         self.type_answers(["100", "10", "12"])
+        self.address_once_kept(["100", "10", "12"])
         entries = self.browser.run("return history.length")
         self.browser.run('document.getElementById("answer-2").focus()')
-        self.browser.type(Keys.BACKSPACE * 2 + "24")
+        for key in [Keys.BACKSPACE, Keys.BACKSPACE, "2", "4"]:
+            self.browser.type(key)
+            time.sleep(0.1)
         # The address follows each change, in one new entry for them all.
-        self.assertTrue(self.browser.run("return location.hash").endswith("&napiecie=24"))
+        self.address_once_kept(["100", "10", "24"])
         self.assertEqual(self.browser.run("return history.length"), entries + 1)
         self.browser.type(Keys.ENTER)
+        time.sleep(0.2)
         self.assertEqual(self.browser.run("return history.length"), entries + 1)
         for move, voltage in [("back", "12"), ("forward", "24")]:
             self.browser.run("history.%s()" % move)
@@ -351,7 +369,7 @@ class Page(unittest.TestCase):
 
     def test_share_offers_the_link(self):
         self.type_answers(["100", "10", "12"])
-        link = self.browser.run("return location.href")
+        link = self.address_once_kept(["100", "10", "12"])
         self.assertTrue(link.endswith("#moc=100&przekroj=10&napiecie=12"), link)
         # A browser with a share sheet is given the link...
         self.browser.run("window.shared = []; navigator.share = (data) => {"
