@@ -16,9 +16,9 @@ namespace {
 
 // A float: 24 bits of mantissa, its hidden bit included, and its last bit
 // worth at least 2^-149 (the least subnormal); the largest is (2^24 - 1) * 2^104.
-constexpr int kMantissaBits = 24;
-constexpr int kLowestExponent = -149;
-constexpr int kHighestExponent = 104;
+constexpr int kMantissaBits = std::numeric_limits<float>::digits;
+constexpr int kLowestExponent = std::numeric_limits<float>::min_exponent - kMantissaBits;
+constexpr int kHighestExponent = std::numeric_limits<float>::max_exponent - kMantissaBits;
 // Decimal magnitudes beyond which no exact work is needed: from 10^39 every
 // number is too large for a float, and below 10^-46 it rounds to zero.
 constexpr int kTooLarge = 39;

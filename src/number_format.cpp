@@ -1,9 +1,9 @@
 #include "number_format.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace winding {
@@ -31,19 +31,13 @@ void multiply(std::string& digits, int factor) {
   }
 }
 
-// digits * 2^count, up to 2^26 a step.
-void multiply_by_power_of_two(std::string& digits, int count) {
-  for (; count > 0; count -= 26) {
-    multiply(digits, 1 << std::min(count, 26));
-  }
-}
-
-// digits * 5^count, up to 5^11 a step.
-void multiply_by_power_of_five(std::string& digits, int count) {
-  for (; count > 0; count -= 11) {
+// digits * Base^count, as many powers a step as keep the factor below 2^27.
+template <int Base>
+void multiply_by_power(std::string& digits, int count) {
+  while (count > 0) {
     int factor = 1;
-    for (int i = 0; i < std::min(count, 11); ++i) {
-      factor *= 5;
+    for (; count > 0 && factor < (1 << 27) / Base; --count) {
+      factor *= Base;
     }
     multiply(digits, factor);
   }
@@ -54,14 +48,14 @@ void multiply_by_power_of_five(std::string& digits, int count) {
 Decimal exact_decimal(float value) {
   int binary_exponent = 0;
   const float fraction = std::frexp(value, &binary_exponent);
-  constexpr int kMantissaBits = 24;
+  constexpr int kMantissaBits = std::numeric_limits<float>::digits;
   const auto mantissa = static_cast<std::uint32_t>(std::ldexp(fraction, kMantissaBits));
   binary_exponent -= kMantissaBits;
   Decimal exact{std::to_string(mantissa), 0};
   if (binary_exponent > 0) {
-    multiply_by_power_of_two(exact.digits, binary_exponent);
+    multiply_by_power<2>(exact.digits, binary_exponent);
   } else {
-    multiply_by_power_of_five(exact.digits, -binary_exponent);
+    multiply_by_power<5>(exact.digits, -binary_exponent);
     exact.exponent = binary_exponent;
   }
   return exact;
