@@ -66,6 +66,11 @@ TITLE = "Uzwojenia transformatora przetwornicy"
 READY = "return document.body && document.body.dataset.ready"
 
 
+def page_url(fragment=""):
+    """The built page's address, opened from disk."""
+    return pathlib.Path(PAGE).resolve().as_uri() + fragment
+
+
 def wait_until_ready(browser):
     wait_until(browser, READY)
 
@@ -152,15 +157,15 @@ class Page(unittest.TestCase):
     def tearDown(self):
         self.engine.__exit__(None, None, None)
 
-    def open_page(self):
-        self.browser.open(pathlib.Path(PAGE).resolve().as_uri())
-        wait_until_ready(self.browser)
+    def open_page(self, fragment="", browser=None):
+        browser = browser or self.browser
+        browser.open(page_url(fragment))
+        wait_until_ready(browser)
 
     def open_at(self, fragment, browser=None):
         """Opens the page with `fragment` in its address and reads it."""
         browser = browser or self.browser
-        browser.open(pathlib.Path(PAGE).resolve().as_uri() + fragment)
-        wait_until_ready(browser)
+        self.open_page(fragment, browser)
         return browser.run(READ_PAGE)
 
     def press(self, button):
@@ -422,7 +427,7 @@ class Page(unittest.TestCase):
         if not hasattr(self.browser, "cdp"):
             self.skipTest("needs a script to run before the page's own")
         self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
-        self.browser.open(pathlib.Path(PAGE).resolve().as_uri())
+        self.browser.open(page_url())
         failure = wait_until(self.browser, """
             const failure = document.getElementById("failure");
             return failure.textContent && [failure.getAttribute("role"), failure.textContent];""")
