@@ -28,7 +28,7 @@ int run_dialogue(std::istream& in, std::ostream& out, std::ostream& err) {
 
   // Each result starts on a line of its own; the last one is left unterminated.
   for (const ResultLine& line : kResultLines) {
-    out << std::endl << line.label << format_number(results.*line.result);
+    out << std::endl << line.label << format_number(results.*line.result).view();
   }
   out << std::flush;
   if (!out) {

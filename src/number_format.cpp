@@ -1,137 +1,260 @@
 #include "number_format.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <string>
+#include <optional>
+#include <string_view>
 
 namespace winding {
+
+void NumberText::append(std::string_view part) {
+  // Never more than kLongest by construction; cut rather than overrun.
+  const std::size_t taken = std::min(part.size(), kLongest - size_);
+  std::copy_n(part.begin(), taken, chars_.begin() + static_cast<std::ptrdiff_t>(size_));
+  size_ += taken;
+  chars_[size_] = '\0';
+}
+
 namespace {
 
 // printf's default precision: significant digits of %g.
 constexpr int kSignificantDigits = 6;
+constexpr std::uint32_t kLeastRounded = 100000;   // 10^(kSignificantDigits - 1)
+constexpr std::uint32_t kBeyondRounded = 1000000;  // 10^kSignificantDigits
 
-// The decimal digits of a number, most significant first, times a power of ten.
-struct Decimal {
-  std::string digits;
-  int exponent = 0;  // the value is digits * 10^exponent
+// A float: its mantissa of 24 bits, the hidden one included.
+constexpr int kMantissaBits = std::numeric_limits<float>::digits;
+
+// A positive number rounded to six significant digits, half to even.
+struct Rounded {
+  std::uint32_t digits = 0;  // from kLeastRounded to kBeyondRounded - 1
+  int exponent = 0;          // the decimal exponent of the first digit
 };
 
-// digits * factor; a factor below 2^27 keeps each digit's product within an int.
-void multiply(std::string& digits, int factor) {
-  int carry = 0;
-  for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-    const int product = (*digit - '0') * factor + carry;
-    *digit = static_cast<char>('0' + product % 10);
-    carry = product / 10;
+// A float's value as mantissa * 2^exponent.
+struct Binary {
+  std::uint32_t mantissa = 0;
+  int exponent = 0;
+};
+
+// The float's value as mantissa * 2^exponent, the exponent at least 2^-149 as
+// a float's is: a subnormal's mantissa has that many bits fewer.
+Binary binary(float positive) {
+  constexpr int kLowestExponent = std::numeric_limits<float>::min_exponent - kMantissaBits;
+  int exponent = 0;
+  const float fraction = std::frexp(positive, &exponent);
+  Binary value{static_cast<std::uint32_t>(std::ldexp(fraction, kMantissaBits)),
+               exponent - kMantissaBits};
+  if (value.exponent < kLowestExponent) {
+    value.mantissa >>= static_cast<unsigned>(kLowestExponent - value.exponent);
+    value.exponent = kLowestExponent;
   }
-  for (; carry > 0; carry /= 10) {
-    digits.insert(digits.begin(), static_cast<char>('0' + carry % 10));
+  return value;
+}
+
+// Carries a rounding up into the digits; 999999 becomes 100000 one decade up.
+void round_up(Rounded& rounded) {
+  if (++rounded.digits == kBeyondRounded) {
+    rounded.digits = kLeastRounded;
+    ++rounded.exponent;
   }
 }
 
-// digits * Base^count, as many powers a step as keep the factor below 2^27.
-template <int Base>
-void multiply_by_power(std::string& digits, int count) {
-  while (count > 0) {
-    int factor = 1;
-    for (; count > 0 && factor < (1 << 27) / Base; --count) {
-      factor *= Base;
+// ---- The short exact path, in 64-bit integers ----
+
+constexpr std::uint64_t kTenToTheTwelfth = 1'000'000'000'000;
+
+// From 1e-7 up to 2^64, where the value, or its mantissa times 10^12, is a
+// 64-bit integer over a power of two: its whole part has six digits or more,
+// and its fraction is exactly the bits shifted out. Most results take it.
+std::optional<Rounded> round_at_once(Binary value) {
+  constexpr int kWidestShift = 40;  // 2^24 * 2^40 and 2^24 * 10^12 fit 64 bits
+  constexpr int kPlacesAfterPoint = 12;
+  if (value.exponent > kWidestShift || value.exponent < -63) {
+    return std::nullopt;
+  }
+  const bool fraction = value.exponent < 0;
+  const auto shift = static_cast<unsigned>(fraction ? -value.exponent : 0);
+  const std::uint64_t scaled = fraction ? value.mantissa * kTenToTheTwelfth
+                                        : std::uint64_t{value.mantissa} << static_cast<unsigned>(value.exponent);
+  std::uint64_t whole = scaled >> shift;
+  const std::uint64_t shifted_out = scaled & ((std::uint64_t{1} << shift) - 1);
+  if (whole < kLeastRounded) {
+    return std::nullopt;
+  }
+  int digits = 0;
+  std::uint64_t dropped_unit = 1;  // 10^(digits - 6)
+  for (std::uint64_t rest = whole; rest >= kBeyondRounded; rest /= 10) {
+    dropped_unit *= 10;
+  }
+  for (std::uint64_t rest = whole; rest != 0; rest /= 10) {
+    ++digits;
+  }
+  const std::uint64_t dropped = whole % dropped_unit;
+  whole /= dropped_unit;
+  Rounded rounded{static_cast<std::uint32_t>(whole),
+                  digits - 1 - (fraction ? kPlacesAfterPoint : 0)};
+  // Half of the dropped unit, against the digits dropped and the bits
+  // shifted out. A dropped unit above 1 is even, so the bits shifted out
+  // decide only where the dropped digits are exactly half.
+  bool above_half = false;
+  bool exactly_half = false;
+  if (dropped_unit > 1) {
+    above_half = 2 * dropped > dropped_unit || (2 * dropped == dropped_unit && shifted_out != 0);
+    exactly_half = 2 * dropped == dropped_unit && shifted_out == 0;
+  } else if (shift > 0) {
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    above_half = shifted_out > half;
+    exactly_half = shifted_out == half;
+  }
+  if (above_half || (exactly_half && rounded.digits % 2 == 1)) {
+    round_up(rounded);
+  }
+  return rounded;
+}
+
+// ---- The full method, for any float ----
+
+// The decimal digits of a number, least significant first, in place: a
+// float's exact value has at most 113 (2^24 * 5^149).
+class Digits {
+ public:
+  explicit Digits(std::uint32_t value) {
+    for (; value != 0; value /= 10) {
+      digits_[size_++] = static_cast<std::uint8_t>(value % 10);
     }
-    multiply(digits, factor);
   }
-}
 
-// The exact value of a positive finite float, mantissa * 2^e: a power of
-// two is a repeated doubling, and 2^-1 is 5 * 10^-1.
-Decimal exact_decimal(float value) {
-  int binary_exponent = 0;
-  const float fraction = std::frexp(value, &binary_exponent);
-  constexpr int kMantissaBits = std::numeric_limits<float>::digits;
-  const auto mantissa = static_cast<std::uint32_t>(std::ldexp(fraction, kMantissaBits));
-  binary_exponent -= kMantissaBits;
-  Decimal exact{std::to_string(mantissa), 0};
-  if (binary_exponent > 0) {
-    multiply_by_power<2>(exact.digits, binary_exponent);
+  // *this * Base^count, as many powers a step as keep the factor below 2^27.
+  template <std::uint32_t Base>
+  void multiply_by_power(int count) {
+    while (count > 0) {
+      std::uint32_t factor = 1;
+      for (; count > 0 && factor < (1U << 27U) / Base; --count) {
+        factor *= Base;
+      }
+      multiply(factor);
+    }
+  }
+
+  [[nodiscard]] int size() const { return static_cast<int>(size_); }
+  // The digit worth 10^place.
+  [[nodiscard]] std::uint32_t at(int place) const { return digits_[static_cast<std::size_t>(place)]; }
+
+ private:
+  void multiply(std::uint32_t factor) {
+    std::uint32_t carry = 0;
+    for (std::size_t i = 0; i < size_; ++i) {
+      const std::uint32_t product = digits_[i] * factor + carry;
+      digits_[i] = static_cast<std::uint8_t>(product % 10);
+      carry = product / 10;
+    }
+    for (; carry != 0; carry /= 10) {
+      digits_[size_++] = static_cast<std::uint8_t>(carry % 10);
+    }
+  }
+
+  std::array<std::uint8_t, 120> digits_{};
+  std::size_t size_ = 0;
+};
+
+// The float's exact value, mantissa * 2^e: a power of two is a repeated
+// doubling, and 2^-1 is 5 * 10^-1. Rounded as printf rounds the exact value.
+Rounded round_exactly(Binary value) {
+  Digits exact(value.mantissa);
+  int lowest_place = 0;  // the decimal exponent of the last digit
+  if (value.exponent > 0) {
+    exact.multiply_by_power<2>(value.exponent);
   } else {
-    multiply_by_power<5>(exact.digits, -binary_exponent);
-    exact.exponent = binary_exponent;
+    exact.multiply_by_power<5>(-value.exponent);
+    lowest_place = value.exponent;
   }
-  return exact;
-}
-
-// Rounds to kSignificantDigits digits, half to even, as printf does with the
-// exact value; returns the decimal exponent of the first digit.
-int round_to_significant_digits(Decimal& number) {
-  auto& digits = number.digits;
-  int leading_exponent = number.exponent + static_cast<int>(digits.size()) - 1;
-  if (digits.size() > kSignificantDigits) {
-    const std::string dropped = digits.substr(kSignificantDigits);
-    digits.resize(kSignificantDigits);
-    const bool half_exactly =
-        dropped[0] == '5' && dropped.find_first_not_of('0', 1) == std::string::npos;
-    const bool odd = (digits.back() - '0') % 2 == 1;
-    if (dropped[0] > '5' || (dropped[0] == '5' && (!half_exactly || odd))) {
-      std::size_t at = digits.size();
-      while (at > 0 && digits[at - 1] == '9') {
-        digits[--at] = '0';
-      }
-      if (at == 0) {  // 999999 became 1000000
-        digits.insert(digits.begin(), '1');
-        digits.pop_back();
-        ++leading_exponent;
-      } else {
-        ++digits[at - 1];
-      }
+  const int first = exact.size() - 1;
+  Rounded rounded{0, lowest_place + first};
+  for (int place = first; place > first - kSignificantDigits; --place) {
+    rounded.digits = rounded.digits * 10 + (place >= 0 ? exact.at(place) : 0);
+  }
+  const int dropped = first - kSignificantDigits;  // the first digit not kept
+  if (dropped >= 0) {
+    bool rest_is_zero = true;
+    for (int place = dropped - 1; place >= 0 && rest_is_zero; --place) {
+      rest_is_zero = exact.at(place) == 0;
+    }
+    const std::uint32_t next = exact.at(dropped);
+    if (next > 5 || (next == 5 && (!rest_is_zero || rounded.digits % 2 == 1))) {
+      round_up(rounded);
     }
   }
-  digits.resize(kSignificantDigits, '0');
-  return leading_exponent;
-}
-
-std::string without_trailing_zeros(std::string digits) {
-  digits.erase(digits.find_last_not_of('0') + 1);
-  return digits;
+  return rounded;
 }
 
 // %g: fixed notation when the exponent is from -4 to 5, otherwise d.ddddde+XX;
 // trailing zeros and a trailing point dropped.
-std::string general_notation(Decimal number) {
-  const int exponent = round_to_significant_digits(number);
-  const std::string& digits = number.digits;
+void write_general_notation(const Rounded& number, NumberText& text) {
+  std::array<char, kSignificantDigits> digits{};
+  std::uint32_t rest = number.digits;
+  for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, rest /= 10) {
+    *digit = static_cast<char>('0' + rest % 10);
+  }
+  const std::string_view all(digits.data(), digits.size());
+  const std::string_view significant = all.substr(0, all.find_last_not_of('0') + 1);
+  const int exponent = number.exponent;
   if (exponent >= -4 && exponent < kSignificantDigits) {
     if (exponent < 0) {
-      return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') +
-             without_trailing_zeros(digits);
+      text.append("0.");
+      text.append(std::string_view("000").substr(0, static_cast<std::size_t>(-exponent - 1)));
+      text.append(significant);
+      return;
     }
     const auto point = static_cast<std::size_t>(exponent) + 1;
-    const std::string fraction = without_trailing_zeros(digits.substr(point));
-    return digits.substr(0, point) + (fraction.empty() ? "" : "." + fraction);
+    text.append(all.substr(0, point));
+    if (significant.size() > point) {
+      text.append(".");
+      text.append(significant.substr(point));
+    }
+    return;
   }
-  const std::string fraction = without_trailing_zeros(digits.substr(1));
+  text.append(all.substr(0, 1));
+  if (significant.size() > 1) {
+    text.append(".");
+    text.append(significant.substr(1));
+  }
   const int magnitude = std::abs(exponent);
-  return digits.substr(0, 1) + (fraction.empty() ? "" : "." + fraction) + "e" +
-         (exponent < 0 ? "-" : "+") + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+  const std::array<char, 4> suffix{'e', exponent < 0 ? '-' : '+', static_cast<char>('0' + magnitude / 10),
+                                   static_cast<char>('0' + magnitude % 10)};
+  text.append({suffix.data(), suffix.size()});
 }
 
 }  // namespace
 
-std::string format_number(float value) {
+NumberText format_number(float value) {
+  NumberText text;
   // Answers are never NaN, so a NaN result comes from an invalid operation, and
   // its sign is the processor's: set on x86, clear on ARM, either in
   // WebAssembly. It is shown as x86 shows it, the same on every machine.
   if (std::isnan(value)) {
-    return "-nan";
+    text.append("-nan");
+    return text;
   }
-  const std::string sign = std::signbit(value) ? "-" : "";
+  if (std::signbit(value)) {
+    text.append("-");
+  }
   if (std::isinf(value)) {
-    return sign + "inf";
+    text.append("inf");
+    return text;
   }
   if (value == 0) {
-    return sign + "0";
+    text.append("0");
+    return text;
   }
-  return sign + general_notation(exact_decimal(std::fabs(value)));
+  const Binary exact = binary(std::fabs(value));
+  const std::optional<Rounded> at_once = round_at_once(exact);
+  write_general_notation(at_once ? *at_once : round_exactly(exact), text);
+  return text;
 }
 
 }  // namespace winding

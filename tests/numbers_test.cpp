@@ -45,8 +45,9 @@ TEST(NumberFormat, MatchesPrintfAcrossEveryExponent) {
     const float value = from_bits(static_cast<std::uint32_t>(bits));
     if (!std::isnan(value)) {
       const std::string expected = printf_g(value);
-      EXPECT_EQ(winding::format_number(value), expected) << "bits " << bits;
-      differences += winding::format_number(value) != expected ? 1 : 0;
+      const std::string written(winding::format_number(value).view());
+      EXPECT_EQ(written, expected) << "bits " << bits;
+      differences += written != expected ? 1 : 0;
     }
   }
 }
@@ -60,23 +61,24 @@ TEST(NumberFormat, MatchesPrintfOnExactTies) {
     for (const float value : {static_cast<float>(whole), static_cast<float>(tenths) + 0.5F,
                               static_cast<float>(hundredths) + 0.25F}) {
       const std::string expected = printf_g(value);
-      EXPECT_EQ(winding::format_number(value), expected);
-      differences += winding::format_number(value) != expected ? 1 : 0;
+      const std::string written(winding::format_number(value).view());
+      EXPECT_EQ(written, expected);
+      differences += written != expected ? 1 : 0;
     }
   }
 }
 
 TEST(NumberFormat, SpecialValues) {
   constexpr float kInfinity = std::numeric_limits<float>::infinity();
-  EXPECT_EQ(winding::format_number(kInfinity), "inf");
-  EXPECT_EQ(winding::format_number(-kInfinity), "-inf");
-  EXPECT_EQ(winding::format_number(0.0F), "0");
-  EXPECT_EQ(winding::format_number(-0.0F), "-0");
-  EXPECT_EQ(winding::format_number(std::numeric_limits<float>::quiet_NaN()), "-nan");
-  EXPECT_EQ(winding::format_number(-std::numeric_limits<float>::quiet_NaN()), "-nan");
-  EXPECT_EQ(winding::format_number(std::numeric_limits<float>::max()), "3.40282e+38");
-  EXPECT_EQ(winding::format_number(std::numeric_limits<float>::denorm_min()), "1.4013e-45");
-  EXPECT_EQ(winding::format_number(999999.5F), "1e+06");
+  EXPECT_EQ(winding::format_number(kInfinity).view(), "inf");
+  EXPECT_EQ(winding::format_number(-kInfinity).view(), "-inf");
+  EXPECT_EQ(winding::format_number(0.0F).view(), "0");
+  EXPECT_EQ(winding::format_number(-0.0F).view(), "-0");
+  EXPECT_EQ(winding::format_number(std::numeric_limits<float>::quiet_NaN()).view(), "-nan");
+  EXPECT_EQ(winding::format_number(-std::numeric_limits<float>::quiet_NaN()).view(), "-nan");
+  EXPECT_EQ(winding::format_number(std::numeric_limits<float>::max()).view(), "3.40282e+38");
+  EXPECT_EQ(winding::format_number(std::numeric_limits<float>::denorm_min()).view(), "1.4013e-45");
+  EXPECT_EQ(winding::format_number(999999.5F).view(), "1e+06");
 }
 
 // The exact decimal expansion of a double, as this system's printf writes it.
@@ -146,6 +148,26 @@ TEST(DecimalNumber, RefusesAnythingElse) {
   for (const char* refused : {"", "-", ".", "e5", ".e5", "1e", "1e+", "1.2.3", "0x10", "inf", "nan",
                               " 1", "1 ", "1,5", "+-1", "1e5.5", "1_000"}) {
     EXPECT_FALSE(winding::read_decimal_number(refused).has_value()) << refused;
+  }
+}
+
+// Digits and exponents of any length: a long fraction and a long exponent
+// that cancel, long runs of zeros, more significant digits than any float
+// needs, and a halfway number with a digit far past it that tips it up.
+TEST(DecimalNumber, ReadsNumbersOfAnyLength) {
+  const std::string million_zeros(999999, '0');
+  EXPECT_EQ(winding::read_decimal_number("0." + million_zeros + "1e1000001"), 10.0F);
+  EXPECT_EQ(winding::read_decimal_number("1" + million_zeros + "e-1000001"), 0.01F);
+  const std::string halfway = exactly((1.0 + static_cast<double>(std::nextafter(1.0F, 2.0F))) / 2);
+  int differences = 0;
+  for (const std::string& text :
+       {"0." + million_zeros + "1e1000001", "1" + million_zeros + "e-1000001",
+        "-0." + million_zeros + "25e+999998", million_zeros + "12.5" + million_zeros,
+        "1." + million_zeros + "1", std::string(5000, '9') + "e-5000",
+        std::string(300, '3') + "e-300", "0." + million_zeros + "7006492321624085354618e-39",
+        halfway, halfway.substr(0, halfway.find('e')) + million_zeros + "1" +
+                     halfway.substr(halfway.find('e'))}) {
+    expect_read_as_strtof(text, differences);
   }
 }
 

@@ -39,7 +39,7 @@ EMSCRIPTEN_KEEPALIVE const char* winding_result_label(int result) {
 // The fixed voltage of the primary winding, as the results are written.
 EMSCRIPTEN_KEEPALIVE const char* winding_primary_voltage() {
   static const std::string voltage =
-      winding::format_number(static_cast<float>(winding::kPrimaryVoltage));
+      std::string(winding::format_number(static_cast<float>(winding::kPrimaryVoltage)).view());
   return voltage.c_str();
 }
 
@@ -76,11 +76,11 @@ EMSCRIPTEN_KEEPALIVE const char* winding_calculate(const std::uint32_t* sizes, c
     return lines.c_str();
   }
   for (const winding::Question& question : winding::kQuestions) {
-    lines += winding::format_number(answers.*question.answer) + '\n';
+    lines += std::string(winding::format_number(answers.*question.answer).view()) + '\n';
   }
   const winding::Results results = winding::calculate(answers);
   for (const winding::ResultLine& line : winding::kResultLines) {
-    lines += winding::format_number(results.*line.result) + '\n';
+    lines += std::string(winding::format_number(results.*line.result).view()) + '\n';
   }
   lines.pop_back();
   return lines.c_str();
