@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -84,8 +85,14 @@ std::vector<DialogueCase> read_dialogue_cases(std::istream& file) {
       fail("\"" + key + "\" outside a case");
     }
     DialogueCase& current = cases.back();
-    if (key == "in") {
-      current.input.once = value;
+    if (key == "in" || key.rfind("in*", 0) == 0) {
+      std::size_t times = 1;
+      if (key != "in" && !(std::istringstream(key.substr(3)) >> times)) {
+        fail("not a count: \"" + key + "\"");
+      }
+      for (; times > 0; --times) {
+        current.input.once += value;
+      }
     } else if (key == "repeat") {
       current.input.repeated = value;
     } else if (key == "out") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct DialogueCase {
   std::string err;
   int status = 0;
 };
+
+// A failing case is shown by its name.
+inline void PrintTo(const DialogueCase& shown, std::ostream* out) { *out << shown.name; }
 
 // Reads the cases; a malformed file throws std::runtime_error naming the line.
 std::vector<DialogueCase> read_dialogue_cases(std::istream& file);

@@ -27,12 +27,15 @@ def read_cases(path=FILE):
         if not line or line.startswith("#"):
             continue
         key, separator, value = line.partition(": ")
-        if not separator or key not in KEYS:
+        key, _, times = key.partition("*") if key.startswith("in*") else (key, "", "1")
+        if not separator or key not in KEYS or not times.isdigit():
             raise ValueError("%s:%d: not a known \"key: value\"" % (path, number))
         if key == "case":
             cases.append({"name": value, "in": b"", "repeat": b"", "out": b"", "err": b""})
         elif key == "status":
             cases[-1]["status"] = int(value)
+        elif key == "in":
+            cases[-1]["in"] += unescape(value) * int(times)
         else:
             cases[-1][KEYS[key]] = unescape(value)
     return cases
