@@ -35,20 +35,21 @@ TIME_TARGET = 1.15   # opening to first results, page over floor
 FIRST_RESULTS = """
 const ready = performance.getEntriesByName("ready")[0].startTime;
 const started = performance.now();
-["100", "10", "12"].forEach((answer, i) => { document.getElementById("answer-" + i).value = answer; });
+["100", "10", "12"].forEach((answer, i) => {
+  document.getElementById(["answer-power", "answer-core-area", "answer-secondary-voltage"][i]).value = answer;
+});
 document.getElementById("questions").requestSubmit();
 if (document.getElementById("results").hidden) throw new Error("no results");
 return {ready: ready, results: ready + performance.now() - started};
 """
 
-# The floor page's whole script.
+# The floor page's whole script: the rows of results, and their numbers.
 FLOOR_SCRIPT = """<script>
 document.getElementById("answers").disabled = false;
 document.getElementById("questions").addEventListener("submit", (event) => {
   event.preventDefault();
-  ["0.378475", "1.382", "5.3", "0.3975"].forEach((value, i) => {
-    document.getElementById("result-" + i).value = value;
-  });
+  document.getElementById("results").innerHTML = ["0.378475", "1.382", "5.3", "0.3975"]
+    .map((value) => "<div><dt>wynik: </dt><dd><output>" + value + "</output></dd></div>").join("");
   document.getElementById("results").hidden = false;
 });
 document.body.dataset.ready = "true";

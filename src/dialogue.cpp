@@ -1,13 +1,14 @@
 #include "dialogue.hpp"
 
+#include <cstddef>
 #include <cstdlib>
 #include <istream>
 #include <ostream>
 
 #include "answer.hpp"
 #include "answer_stream.hpp"
+#include "calculation.hpp"
 #include "formulas.hpp"
-#include "number_format.hpp"
 #include "texts.hpp"
 
 namespace winding {
@@ -24,11 +25,11 @@ int run_dialogue(std::istream& in, std::ostream& out, std::ostream& err) {
     }
     answers.*question.answer = answer.value;
   }
-  const Results results = calculate(answers);
+  const ShownCalculation shown = shown_calculation(answers);
 
   // Each result starts on a line of its own; the last one is left unterminated.
-  for (const ResultLine& line : kResultLines) {
-    out << std::endl << line.label << format_number(results.*line.result).view();
+  for (std::size_t i = 0; i < kResultLines.size(); ++i) {
+    out << std::endl << kResultLines[i].label << shown.results[i].view();
   }
   out << std::flush;
   if (!out) {

@@ -61,17 +61,20 @@ std::string what_went_wrong(const Answer& answer) {
 
 }  // namespace
 
-const std::array<Question, 3> kQuestions{{
-    {"podaj moc przetwornicy:", "moc przetwornicy", &Answers::power},
-    {"podaj przkroj rdzenia w cm kw:", "przekroj rdzenia", &Answers::core_area},
-    {"podaj napiecie na uzw. wtornym:", "napiecie na uzw. wtornym", &Answers::secondary_voltage},
+const std::array<Question, kQuestionCount> kQuestions{{
+    {"power", "podaj moc przetwornicy:", "moc przetwornicy", &Answers::power},
+    {"core-area", "podaj przkroj rdzenia w cm kw:", "przekroj rdzenia", &Answers::core_area},
+    {"secondary-voltage", "podaj napiecie na uzw. wtornym:", "napiecie na uzw. wtornym",
+     &Answers::secondary_voltage},
 }};
 
-const std::array<ResultLine, 4> kResultLines{{
-    {"grubosc drutu na uzw. pierwotnym: ", &Results::primary_wire_thickness},
-    {"grubosc drutu na uzw. wtornym: ", &Results::secondary_wire_thickness},
-    {"liczba zwojow na uzw. pierwotnym: ", &Results::primary_turns},
-    {"liczba zwojow na uzw. wtornym: ", &Results::secondary_turns},
+const std::array<ResultLine, kResultCount> kResultLines{{
+    {"primary-wire-thickness", "grubosc drutu na uzw. pierwotnym: ", "mm",
+     &Results::primary_wire_thickness},
+    {"secondary-wire-thickness", "grubosc drutu na uzw. wtornym: ", "mm",
+     &Results::secondary_wire_thickness},
+    {"primary-turns", "liczba zwojow na uzw. pierwotnym: ", "", &Results::primary_turns},
+    {"secondary-turns", "liczba zwojow na uzw. wtornym: ", "", &Results::secondary_turns},
 }};
 
 const char* const kUnwritableResults = "blad: nie udalo sie zapisac wynikow";

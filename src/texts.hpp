@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "answer.hpp"
@@ -10,22 +11,27 @@ namespace winding {
 
 // One question of the dialogue and the answer it fills in.
 struct Question {
+  const char* key;  // how a front end names it, as the web page's element ids do
   const char* prompt;
   const char* name;  // how an error line names the answer
   float Answers::*answer;
 };
 
 // The questions, in the order they are asked.
-extern const std::array<Question, 3> kQuestions;
+inline constexpr std::size_t kQuestionCount = 3;
+extern const std::array<Question, kQuestionCount> kQuestions;
 
 // One line of results: its label and the result it shows.
 struct ResultLine {
+  const char* key;  // how a front end names it
   const char* label;
+  const char* unit;  // what a front end may show after the number ("" for a count)
   float Results::*result;
 };
 
 // The results, in the order they are printed.
-extern const std::array<ResultLine, 4> kResultLines;
+inline constexpr std::size_t kResultCount = 4;
+extern const std::array<ResultLine, kResultCount> kResultLines;
 
 // The one line, without its line end, that refuses the answer to `question`.
 std::string error_line(const Question& question, const Answer& answer);

@@ -15,10 +15,12 @@ Each is a context manager giving an object with:
 """
 
 import base64
+import glob
 import json
 import os
 import pathlib
 import re
+import shutil
 import socket
 import subprocess
 import tempfile
@@ -88,7 +90,6 @@ class WebKit(Selenium):
     """WebKitGTK, of Safari's engine: its MiniBrowser driven by WebKitWebDriver,
     in a virtual display that lives as long as it does."""
     name = "webkit"
-    BROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
     def __enter__(self):
         # Its helper processes may still be ending when the driver has quit.
@@ -104,9 +105,9 @@ class WebKit(Selenium):
         os.environ["LIBGL_ALWAYS_SOFTWARE"] = "1"
         os.environ["MESA_SHADER_CACHE_DISABLE"] = "true"
         options = WebKitGTKOptions()
-        options.binary_location = self.BROWSER
+        options.binary_location = mini_browser()
         options.add_argument("--automation")
-        self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+        self.driver = webdriver.WebKitGTK(executable_path=shutil.which("WebKitWebDriver"), options=options)
         return self
 
     def __exit__(self, *error):
@@ -130,6 +131,15 @@ class WebKit(Selenium):
         # Its snapshot is of the last frame drawn: let the page draw first.
         self.run_async("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
         super().screenshot(path)
+
+
+def mini_browser():
+    """WebKitGTK's own small browser, in the library folder of whichever API
+    version this system's WebKitGTK has."""
+    found = sorted(glob.glob("/usr/lib/*/webkit*gtk-*/MiniBrowser"))
+    if not found:
+        raise RuntimeError("no WebKitGTK MiniBrowser: install webkit2gtk-driver")
+    return found[-1]
 
 
 class Firefox:

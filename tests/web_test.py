@@ -30,19 +30,26 @@ from dialogue_cases import read_cases
 
 ENGINE = PAGE = SITE = CONSOLE = SHOTS = None  # set from the command line
 
-# What the page shows, read in one go.
+# The page names its elements by the calculator's own keys of the questions
+# and the results.
+QUESTIONS = ["power", "core-area", "secondary-voltage"]
+RESULTS = ["primary-wire-thickness", "secondary-wire-thickness", "primary-turns", "secondary-turns"]
+FIELDS = ["answer-" + key for key in QUESTIONS]
+LONGEST_FIELD = 257  # characters: the longest answer and one more
+
+# What the page shows, read in one go: the results as their rows list them.
 READ_PAGE = """
 const text = (id) => document.getElementById(id).textContent;
 return {
-  fields: [0, 1, 2].map((i) => document.getElementById("answer-" + i).value),
-  errors: [0, 1, 2].map((i) => text("error-" + i)),
+  fields: %(questions)s.map((key) => document.getElementById("answer-" + key).value),
+  errors: %(questions)s.map((key) => text("error-" + key)),
   shown: !document.getElementById("results").hidden,
-  lines: [0, 1, 2, 3].map((i) => text("label-" + i) + document.getElementById("result-" + i).value),
+  lines: [...document.querySelectorAll("#results > div")].map((row) =>
+    row.querySelector("dt").textContent + row.querySelector("output").value),
   drawing: !document.getElementById("drawing").hidden,
-  drawn: ["power", "core-area", "secondary-voltage", "primary-voltage", "primary-wire",
-          "secondary-wire", "primary-turns", "secondary-turns"].map((name) => text("drawn-" + name)),
+  drawn: %(drawn)s.map((key) => text("drawn-" + key)),
 };
-"""
+""" % {"questions": json.dumps(QUESTIONS), "drawn": json.dumps(QUESTIONS + ["primary-voltage"] + RESULTS)}
 
 
 def wait_until(browser, body, seconds=10):
@@ -135,7 +142,9 @@ def form_cases():
     are good, so the page refuses that one field alone."""
     for case in read_cases():
         answers = case["in"].split()  # at the same blanks as the console
-        if case["repeat"] or len(answers) < 3:
+        # No more than three fields' worth can be typed: the console's bound
+        # on blanks before an answer is not a form's.
+        if case["repeat"] or len(answers) < 3 or len(case["in"]) > 4 * LONGEST_FIELD:
             continue
         try:
             typed = [answer.decode() for answer in answers[:3]]
@@ -191,9 +200,9 @@ class Page(unittest.TestCase):
         the next field and, after the third, computes."""
         self.browser.run("""
             document.querySelectorAll("input").forEach((field) => { field.value = ""; });
-            document.getElementById("answer-0").focus();""")
-        for i, answer in enumerate(answers):
-            self.assertEqual(self.focused(), "answer-%d" % i)
+            document.getElementById(arguments[0]).focus();""", FIELDS[0])
+        for field, answer in zip(FIELDS, answers):
+            self.assertEqual(self.focused(), field)
             self.browser.type(answer + Keys.ENTER)
         return self.browser.run(READ_PAGE)
 
@@ -277,7 +286,7 @@ class Page(unittest.TestCase):
 
     def test_results_follow_later_edits(self):
         self.type_answers(["100", "10", "12"])
-        self.browser.run('document.getElementById("answer-1").focus()')
+        self.browser.run("document.getElementById(arguments[0]).focus()", FIELDS[1])
         self.browser.type(",5")
         shown = self.browser.run(READ_PAGE)
         self.assertEqual(shown["errors"][1], console_error_line(1, "10,5"))
@@ -309,7 +318,7 @@ class Page(unittest.TestCase):
         self.type_answers(["100", "10", "12"])
         self.address_once_kept(["100", "10", "12"])
         entries = self.browser.run("return history.length")
-        self.browser.run('document.getElementById("answer-2").focus()')
+        self.browser.run("document.getElementById(arguments[0]).focus()", FIELDS[2])
         for key in [Keys.BACKSPACE, Keys.BACKSPACE, "2", "4"]:
             self.browser.type(key)
             time.sleep(0.1)
@@ -321,7 +330,7 @@ class Page(unittest.TestCase):
         self.assertEqual(self.browser.run("return history.length"), entries + 1)
         for move, voltage in [("back", "12"), ("forward", "24")]:
             self.browser.run("history.%s()" % move)
-            wait_until(self.browser, 'return document.getElementById("answer-2").value === "%s"' % voltage)
+            wait_until(self.browser, 'return document.getElementById("%s").value === "%s"' % (FIELDS[2], voltage))
             shown = self.browser.run(READ_PAGE)
             self.assertEqual(shown["lines"], console_result_lines(["100", "10", voltage]), move)
             self.assertEqual(shown["drawn"][2], voltage)
@@ -338,6 +347,8 @@ class Page(unittest.TestCase):
             ("#moc=%E0%A4%A&przekroj=%%&napiecie=12", ["", "", "12"]),
             ("#moc=1%002&przekroj=10&napiecie=12", ["1\x002", "10", "12"]),
             ("#<script>alert(1)</script>", ["", "", ""]),
+            # An entry without "=" is no answer, whatever it starts with.
+            ("#mocX&przekroj=10&napiecie=12", ["", "10", "12"]),
         ]
         for fragment, fields in cases:
             with self.subTest(fragment=fragment[:60]):
@@ -437,8 +448,38 @@ class Page(unittest.TestCase):
         self.assertTrue(self.browser.run('return document.getElementById("answers").disabled'))
         self.assertFalse(self.browser.run("return document.body.dataset.ready"))
 
+    def test_a_fault_while_starting_is_not_blamed_on_webassembly(self):
+        if not hasattr(self.browser, "cdp"):
+            self.skipTest("needs a script to run before the page's own")
+        # The page's last step of starting, enabling the form, fails.
+        self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            Object.defineProperty(HTMLFieldSetElement.prototype, "disabled", {
+              set() { throw new Error("usterka przy starcie"); }, configurable: true});"""})
+        self.browser.open(page_url())
+        failure = wait_until(self.browser, 'return document.getElementById("failure").textContent')
+        self.assertIn("Coś poszło nie tak", failure)
+        self.assertNotIn("WebAssembly", failure)
+        logged = [entry["message"] for entry in self.browser.console_errors()]
+        self.assertTrue(any("usterka przy starcie" in message for message in logged), logged)
+
+    def test_only_its_own_scripts_run(self):
+        """The Content-Security-Policy names each inline script of the page by
+        its hash and allows no other: a script added to the page does not run."""
+        policy = self.browser.run("""return document.querySelector(
+            'meta[http-equiv="Content-Security-Policy"]').content""")
+        sources = next(part for part in policy.split(";") if part.strip().startswith("script-src")).split()
+        scripts = self.browser.run("return document.scripts.length")
+        self.assertEqual(len([source for source in sources if source.startswith("'sha256-")]), scripts)
+        self.assertNotIn("'unsafe-inline'", sources)
+        self.browser.run("""const added = document.createElement("script");
+            added.textContent = "window.added = true;";
+            document.body.append(added);""")
+        self.assertFalse(self.browser.run("return window.added === true"))
+        self.assertEqual(self.type_answers(["100", "10", "12"])["lines"],
+                         console_result_lines(["100", "10", "12"]))
+
     def test_button_computes_from_the_keyboard(self):
-        self.browser.run('document.getElementById("answer-0").focus()')
+        self.browser.run("document.getElementById(arguments[0]).focus()", FIELDS[0])
         self.browser.type("500" + Keys.TAB + "25" + Keys.TAB + "24" + Keys.TAB)
         self.assertEqual(self.focused(), "compute")
         if ENGINE == "firefox":
@@ -455,12 +496,12 @@ class Page(unittest.TestCase):
         self.type_answers(["100", "10", "12"])
         pasted = "7" * (1 << 20)
         milliseconds = self.browser.run("""
-            const field = document.getElementById("answer-0");
+            const field = document.getElementById(arguments[1]);
             const started = performance.now();
             field.value = arguments[0];
             field.dispatchEvent(new InputEvent("input", {inputType: "insertFromPaste"}));
             return performance.now() - started;
-        """, pasted)
+        """, pasted, FIELDS[0])
         shown = self.browser.run(READ_PAGE)
         print("\n%s took %.0f ms over a pasted megabyte" % (ENGINE, milliseconds))
         self.assertEqual(shown["errors"][0], console_error_line(0, pasted))
@@ -533,10 +574,12 @@ class Page(unittest.TestCase):
 
 class Server:
     """A static web server for a folder, on 127.0.0.1, started and stopped
-    at will; it keeps its port, so the page keeps its origin."""
+    at will; it keeps its port, so the page keeps its origin, and notes the
+    path of every request."""
 
     def __init__(self, folder):
-        self.handler = functools.partial(Quiet, directory=str(folder))
+        self.requested = []
+        self.handler = functools.partial(Quiet, self.requested, directory=str(folder))
         self.port = 0
         self.httpd = None
 
@@ -555,6 +598,14 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".webmanifest": "application/manifest+json", ".js": "text/javascript"}
 
+    def __init__(self, requested, *args, **kwargs):
+        self.requested = requested
+        super().__init__(*args, **kwargs)
+
+    def do_GET(self):
+        self.requested.append(self.path)
+        super().do_GET()
+
     def log_message(self, *args):
         pass
 
@@ -568,17 +619,26 @@ check();
 """
 
 
+# Another app on the same origin, which keeps a cache of its own.
+OTHER_APP = """<!doctype html><title>inna aplikacja</title><script>
+caches.open("inna-aplikacja").then((cache) => cache.put("dane", new Response("dane")))
+  .then(() => { document.title = "zapisane"; });
+</script>"""
+
+
 class Hosted(unittest.TestCase):
-    """The site folder on a web server, as a phone at the bench opens it."""
+    """The site folder on a web server, as a phone at the bench opens it: in
+    a folder of its own, as on a host that serves other apps beside it."""
 
     def setUp(self):
         self.folder = pathlib.Path(tempfile.mkdtemp())
-        shutil.copytree(SITE, self.folder / "site")
-        self.server = Server(self.folder / "site")
+        shutil.copytree(SITE, self.folder / "uzwojenia")
+        self.server = Server(self.folder)
         self.server.start()
         self.engine = ENGINES[ENGINE]()
         self.browser = self.engine.__enter__()
-        self.url = "http://127.0.0.1:%d/" % self.server.port
+        self.origin = "http://127.0.0.1:%d/" % self.server.port
+        self.url = self.origin + "uzwojenia/"
 
     def tearDown(self):
         self.engine.__exit__(None, None, None)
@@ -586,15 +646,15 @@ class Hosted(unittest.TestCase):
             self.server.stop()
         shutil.rmtree(self.folder)
 
-    def open(self, until=READY):
+    def open(self, until=READY, url=None):
         """Opens the site, waits for `until` and for the service worker to
         control the page, and returns the names of the caches."""
-        self.browser.open(self.url)
+        self.browser.open(url or self.url)
         wait_until(self.browser, until, 20)
         return self.browser.run_async(CONTROLLED)
 
     def results_for(self, answers):
-        self.browser.run('document.getElementById("answer-0").focus()')
+        self.browser.run("document.getElementById(arguments[0]).focus()", FIELDS[0])
         self.browser.type("".join(answer + Keys.ENTER for answer in answers))
         return self.browser.run(READ_PAGE)["lines"]
 
@@ -615,17 +675,46 @@ class Hosted(unittest.TestCase):
         self.assertEqual(len(caches), 1)
         self.assertEqual(self.results_for(["500", "25", "24"]), console_result_lines(["500", "25", "24"]))
 
-    def test_a_new_build_replaces_the_kept_one_on_the_next_visit(self):
-        old_caches = self.open()
-        page = self.folder / "site" / "index.html"
+    def test_a_new_build_replaces_its_own_kept_copy_and_nothing_else(self):
+        """Beside it on the origin: another app with a cache of its own, and
+        another copy of the page in another folder. A new build of this copy
+        deletes this copy's old cache, and theirs are still there."""
+        (self.folder / "inna").mkdir()
+        (self.folder / "inna" / "index.html").write_text(OTHER_APP)
+        shutil.copytree(SITE, self.folder / "kopia")
+        self.browser.open(self.origin + "inna/")
+        wait_until(self.browser, 'return document.title === "zapisane"', 20)
+        neighbours = set(self.open(url=self.origin + "kopia/"))
+        old = set(self.open()) - neighbours
+        self.assertEqual(len(old), 1, old)
+
+        page = self.folder / "uzwojenia" / "index.html"
         page.write_text(page.read_text().replace("<title>", "<!-- nowa wersja --><title>", 1))
         subprocess.run(["cmake", "-DSITE=%s" % page.parent, "-DTEMPLATE=%s" % SW_TEMPLATE,
                         "-P", str(SW_SCRIPT)], check=True)
-        new_caches = self.open(until='return document.head.innerHTML.includes("nowa wersja")'
-                                     ' && document.body.dataset.ready')
-        self.assertEqual(len(new_caches), 1)
-        self.assertNotEqual(new_caches, old_caches)
+        caches = set(self.open(until='return document.head.innerHTML.includes("nowa wersja")'
+                                     ' && document.body.dataset.ready'))
+        self.assertEqual(len(neighbours), 2, neighbours)  # the other app's and the copy's
+        self.assertLessEqual(neighbours, caches)
+        self.assertFalse(old & caches, "the old cache of this copy is still there")
+        self.assertEqual(len(caches - neighbours), 1, caches)
         self.assertEqual(self.results_for(["100", "10", "12"]), console_result_lines(["100", "10", "12"]))
+
+    def test_the_bare_page_served_alone_asks_for_nothing(self):
+        """winding_calculator.html alone on a web server: no manifest, icon
+        or worker to ask for, so it asks for nothing but itself."""
+        (self.folder / "sama").mkdir()
+        shutil.copy(PAGE, self.folder / "sama")
+        self.browser.open(self.origin + "sama/winding_calculator.html")
+        wait_until_ready(self.browser)
+        self.assertEqual(self.results_for(["100", "10", "12"]), console_result_lines(["100", "10", "12"]))
+        self.assertEqual(self.browser.run_async(
+            "navigator.serviceWorker.getRegistrations().then((found) => arguments[0](found.length))"), 0)
+        # A browser looks for /favicon.ico of its own accord, page or not.
+        asked = [path for path in self.server.requested if path != "/favicon.ico"]
+        self.assertEqual(asked, ["/sama/winding_calculator.html"])
+        if hasattr(self.browser, "console_errors"):
+            self.assertEqual(self.browser.console_errors(), [])
 
 
 WEB = pathlib.Path(__file__).resolve().parent.parent / "web"
