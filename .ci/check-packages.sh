@@ -34,8 +34,9 @@ done
 tar --extract --gzip --file "$dist"/*.tar.gz --directory "$unpacked"
 cmp "$unpacked"/winding_calculator-*/share/$page "$dist/winding_calculator.html"
 test -s "$unpacked"/winding_calculator-*/share/man/pl/man1/winding_calculator.1.gz
-cmp "$unpacked"/winding_calculator-*/share/winding-calculator/site/index.html "$dist/winding_calculator.html"
-echo "the page and both manual pages are in every package"
+grep -q '<link rel="manifest" href="manifest.webmanifest">' \
+  "$unpacked"/winding_calculator-*/share/winding-calculator/site/index.html
+echo "the page and both manual pages are in every package, the site folder in the .tar.gz"
 
 mkdir "$unpacked/windows"
 (cd "$unpacked/windows" && cmake -E tar xf "$dist"/winding_calculator-*-windows-x86_64.zip)

@@ -1,14 +1,32 @@
 #!/usr/bin/env bash
-# Installs what the checks need that a new Debian 12 machine lacks, the same
-# set whatever an earlier run left behind, then checks that each tool runs.
+# Sets up one of CI's throwaway machines: installs what the checks need that a
+# new Debian machine lacks, the same set whatever an earlier run left behind,
+# then checks that each tool runs. It changes the system for good, so it runs
+# only where CI=true, or when told --on-this-machine.
 set -euo pipefail
 cd "$(dirname "$0")"
+if [[ ${CI:-} != true && ${1:-} != --on-this-machine ]]; then
+  cat >&2 <<'EOF'
+.ci/install-tools.sh sets up a throwaway CI machine. On this one it would:
+  - add the foreign architectures arm64 and armhf to dpkg, and keep apt from
+    taking anything of theirs but the C and C++ runtimes, with a pin in
+    /etc/apt/preferences.d/winding-calculator-ci that stays;
+  - purge any Wine of those architectures;
+  - install some sixty packages: compilers and cross compilers, Wine, QEMU,
+    Emscripten, three browsers and their drivers, Xvfb, linters;
+  - install axe-core with npm into tests/node_modules.
+To install only what you need, see the package lists in docs/building.md.
+To go ahead all the same: bash .ci/install-tools.sh --on-this-machine
+EOF
+  exit 1
+fi
+
 packages=(cmake g++ clang clang-tidy clang-format cppcheck libgtest-dev googletest
-          libc++-14-dev libc++abi-14-dev libclang-rt-14-dev tmux valgrind hyperfine
-          shellcheck pyflakes3 strip-nondeterminism icoutils poppler-utils
+          libc++-dev libc++abi-dev libclang-rt-dev tmux valgrind hyperfine
+          shellcheck pyflakes3 strip-nondeterminism icoutils poppler-utils file
           g++-mingw-w64-x86-64-posix wine64 man-db groff-base dpkg-dev lintian
           g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user
-          libc6:arm64 libstdc++6:arm64 libc6:armhf libstdc++6:armhf
+          libc6:arm64 libstdc++6:arm64 libc6:armhf libstdc++6:armhf mmdebstrap
           emscripten chromium chromium-driver python3-selenium disorderfs librsvg2-bin
           firefox-esr python3-websocket webkit2gtk-driver xvfb)
 # Node's package manager comes with some builds of Node and not with Debian's.
@@ -49,11 +67,18 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
-# The browser tests' own packages, exactly as locked; npm's cache stays out of
-# the home folder. Node trusts the machine's certificate authorities, not
-# only those it was built with.
+# The browser tests' own packages, exactly as locked, installed by whoever
+# owns the checkout, so that nothing in it belongs to root; npm's cache stays
+# out of every home folder. Node trusts the machine's certificate
+# authorities, not only those it was built with.
+owner=$(stat -c %U ../tests)
 npm_cache=$(mktemp -d)
-NODE_EXTRA_CA_CERTS=${NODE_EXTRA_CA_CERTS:-/etc/ssl/certs/ca-certificates.crt} \
+as_owner=()
+if [[ $owner != root ]]; then
+  chown "$owner" "$npm_cache"
+  as_owner=(runuser -u "$owner" --)
+fi
+"${as_owner[@]}" env NODE_EXTRA_CA_CERTS="${NODE_EXTRA_CA_CERTS:-/etc/ssl/certs/ca-certificates.crt}" \
   npm ci --prefix ../tests --cache "$npm_cache" --no-audit --no-fund --update-notifier=false --loglevel=error
 rm -rf "$npm_cache"
 

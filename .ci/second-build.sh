@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds every release file a second time, as someone else would, and checks
 # that it gives the same bytes as the first build: an unprivileged user with
-# umask 0002 builds from a source archive of the commit (no .git, so the time
-# comes from SOURCE_DATE_EPOCH), in another folder on another file system (a
-# tmpfs), read through disorderfs, which lists every folder in a shuffled
-# order. Run as root: it makes the user and the mounts.
+# umask 0002 builds from a source archive of the commit (no .git: the commit
+# and its time are those git archive wrote into it), in another folder on
+# another file system (a tmpfs), read through disorderfs, which lists every
+# folder in a shuffled order. Run as root: it makes the user, who is removed
+# afterwards, and the mounts.
 # Usage: .ci/second-build.sh FIRST_DIST_DIR
 set -euo pipefail
 first=$(realpath "$1")
@@ -21,6 +22,7 @@ cleanup() {
   fusermount -u "$elsewhere/shuffled" 2>/dev/null || true
   umount "$elsewhere/disk" 2>/dev/null || true
   rm -rf "$elsewhere"
+  userdel "$builder" 2>/dev/null || true
 }
 trap cleanup EXIT
 mount -t tmpfs -o mode=0755 tmpfs "$elsewhere/disk"
@@ -32,9 +34,8 @@ disorderfs --quiet --multi-user=yes --shuffle-dirents=yes "$elsewhere/disk" "$el
 work=$elsewhere/shuffled/work
 # shellcheck disable=SC2016 # the inner shell expands its own arguments
 runuser -u "$builder" -- env -i PATH="$PATH" HOME="$work" \
-  SOURCE_DATE_EPOCH="$(git -C "$source_tree" log -1 --format=%ct)" \
   bash -euo pipefail -c 'umask 0002
     cd "$1" && mkdir source && tar --extract --file "$2" --directory source
     bash source/packaging/build-all.sh dist >/dev/null' build "$work" "$elsewhere/source.tar"
 diff "$first/SHA256SUMS" "$work/dist/SHA256SUMS"
-echo "both builds match"
+echo "both builds match, BUILDINFO too"

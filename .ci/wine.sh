@@ -1,10 +1,12 @@
 # shellcheck shell=bash
 # Wine for the Windows program, sourced by the scripts that run it.
 #
-# Debian's 64-bit loader and server are named directly: /usr/bin/wine prefers
-# a 32-bit loader wherever one is installed, even one of another architecture.
-wine_loader=/usr/lib/wine/wine64
-export WINELOADER=$wine_loader WINESERVER=/usr/lib/wine/wineserver64
+# Debian's 64-bit loader and server are named directly, where its wine64
+# package put them: /usr/bin/wine prefers a 32-bit loader wherever one is
+# installed, even one of another architecture.
+wine_loader=$(dpkg-query --listfiles wine64 | grep -m 1 '/wine64$')
+WINESERVER=$(dpkg-query --listfiles wine64 | grep -m 1 '/wineserver64$')
+export WINELOADER=$wine_loader WINESERVER
 # Wine's own errors stay on, so that a run Wine fails says why.
 export WINEDEBUG=-all,err+all
 # No Mono or Gecko: a console program needs neither, and set-up stays offline.

@@ -1,11 +1,19 @@
 #!/bin/sh
 # Start-up cost of one whole run, answers on standard input, against /bin/true.
 # Builds nothing: give it the executable to measure.
-# Usage: bench/startup.sh PATH/TO/winding_calculator
-# Prints user-space instruction counts (valgrind's callgrind: repeatable on a
-# busy machine), their ratio, and a wall-time comparison with hyperfine.
+# Usage: bench/startup.sh [--print-only] PATH/TO/winding_calculator
+# Prints user-space instruction counts (valgrind's callgrind: the same from run
+# to run, however busy the machine), their ratio, and a wall-time comparison
+# with hyperfine. Fails when a run costs more instructions than /bin/true,
+# unless --print-only (for a dynamically linked program, which loads the C++
+# runtime first).
 set -eu
-program=${1:?usage: bench/startup.sh PATH/TO/winding_calculator}
+bounded=true
+if [ "${1:-}" = --print-only ]; then
+  bounded=false
+  shift
+fi
+program=${1:?usage: bench/startup.sh [--print-only] PATH/TO/winding_calculator}
 answers=$(mktemp)
 trap 'rm -f "$answers"' EXIT
 printf '100\n10\n12\n' > "$answers"
@@ -27,4 +35,9 @@ if command -v hyperfine >/dev/null 2>&1; then
   hyperfine --warmup 20 --runs 300 --style basic "$program < $answers" "/bin/true < $answers"
 else
   echo "hyperfine not found: no wall-time comparison"
+fi
+
+if $bounded && [ "$program_count" -gt "$true_count" ]; then
+  echo "one run costs more than /bin/true"
+  exit 1
 fi

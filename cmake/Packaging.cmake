@@ -1,48 +1,51 @@
-# Install rules and the packages CPack makes from them: a Debian package and a
-# .tar.gz. Two builds of one commit give the same bytes: timestamps come from
-# the last commit and no build path reaches the files.
+# The release layer, on only in the package presets: the packages CPack makes
+# from the install rules (a .deb and a .tar.gz, or the Windows .zip), built
+# with Debian's flags where asked, and carrying the release's time, so that two
+# builds of one commit give the same bytes. It stops configuring when a tool
+# it needs is missing, or when the release's time is unknown.
+
+include(cmake/RequireProgram.cmake)
 
 set(package_name winding-calculator)  # Debian names hold no underscores
 set(WINDING_CALCULATOR_MAINTAINER "${vendor} <maintainer@example.org>"
     CACHE STRING "Name and address of whoever builds the Debian package")
 
-# ---- The time of the build: that of the last commit ----
-
-# SOURCE_DATE_EPOCH when it is given; in a clone, the time of its last commit;
-# a source tree without its history must be told.
-set(source_date_epoch "$ENV{SOURCE_DATE_EPOCH}")
-if(source_date_epoch STREQUAL "")
-  find_package(Git QUIET)
-  if(Git_FOUND)
-    # Only this project's own history: not that of a repository around it.
-    execute_process(
-      COMMAND "${GIT_EXECUTABLE}" rev-parse --show-toplevel
-      WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-      OUTPUT_VARIABLE work_tree
-      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    if(work_tree AND work_tree STREQUAL PROJECT_SOURCE_DIR)
-      execute_process(
-        COMMAND "${GIT_EXECUTABLE}" log -1 --format=%ct
-        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-        OUTPUT_VARIABLE source_date_epoch
-        OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    endif()
-  endif()
-endif()
-if(NOT source_date_epoch MATCHES "^[0-9]+$")
+if(WINDING_CALCULATOR_SOURCE_TIME STREQUAL "")
   message(FATAL_ERROR
-    "The time the packages carry is unknown: this source tree has no git history.\n"
-    "Give it as SOURCE_DATE_EPOCH, in seconds since 1970: the time of the commit the "
-    "source comes from (git log -1 --format=%ct), for example\n"
+    "The time the packages carry is unknown: this source tree is neither a git clone nor a "
+    "source archive made by git archive, and SOURCE_DATE_EPOCH is not given.\n"
+    "Give it in seconds since 1970: the time of the commit the source comes from "
+    "(git log -1 --format=%ct), for example\n"
     "  SOURCE_DATE_EPOCH=1797422400 cmake --preset ...")
+endif()
+
+# What the release's BUILDINFO says it was built from.
+file(WRITE "${PROJECT_BINARY_DIR}/source-revision.txt"
+     "${WINDING_CALCULATOR_SOURCE_COMMIT} ${WINDING_CALCULATOR_SOURCE_TIME}\n")
+
+# ---- The tools the packages are made with ----
+
+set(for_packages "Making the packages")
+if(WIN32)
+  winding_calculator_require_program(STRIP_NONDETERMINISM strip-nondeterminism strip-nondeterminism
+                                     "${for_packages}")
+else()
+  winding_calculator_require_program(GZIP gzip gzip "${for_packages}")
+  winding_calculator_require_program(TAR tar tar "${for_packages}")
+  winding_calculator_require_program(DPKG_DEB dpkg-deb dpkg "${for_packages}")
+  winding_calculator_require_program(DPKG_ARCHITECTURE dpkg-architecture dpkg-dev "${for_packages}")
+  # CPack finds the Depends of the .deb with dpkg-shlibdeps, and which files
+  # are programs with file.
+  winding_calculator_require_program(DPKG_SHLIBDEPS dpkg-shlibdeps dpkg-dev "${for_packages}")
+  winding_calculator_require_program(FILE file file "${for_packages}")
 endif()
 
 # ---- Debian architecture of the program, also when cross-compiling ----
 
 set(debian_architecture "")
-if(CMAKE_CXX_LIBRARY_ARCHITECTURE)
+if(CMAKE_CXX_LIBRARY_ARCHITECTURE AND NOT WIN32)
   execute_process(
-    COMMAND dpkg-architecture -t "${CMAKE_CXX_LIBRARY_ARCHITECTURE}" -q DEB_HOST_ARCH
+    COMMAND "${DPKG_ARCHITECTURE}" -t "${CMAKE_CXX_LIBRARY_ARCHITECTURE}" -q DEB_HOST_ARCH
     OUTPUT_VARIABLE debian_architecture
     OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 endif()
@@ -51,10 +54,12 @@ endif()
 
 option(WINDING_CALCULATOR_DEBIAN_BUILD_FLAGS "Compile and link with the flags of dpkg-buildflags" OFF)
 if(WINDING_CALCULATOR_DEBIAN_BUILD_FLAGS)
+  winding_calculator_require_program(DPKG_BUILDFLAGS dpkg-buildflags dpkg-dev
+                                     "Building with Debian's flags")
   foreach(kind IN ITEMS CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(
       COMMAND "${CMAKE_COMMAND}" -E env DEB_HOST_ARCH=${debian_architecture}
-              DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get ${kind}
+              DEB_BUILD_MAINT_OPTIONS=hardening=+all "${DPKG_BUILDFLAGS}" --get ${kind}
       WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
       OUTPUT_VARIABLE flags
       OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -67,66 +72,52 @@ if(WINDING_CALCULATOR_DEBIAN_BUILD_FLAGS)
   endforeach()
 endif()
 
-# ---- Documents and install ----
+# ---- What a package holds beyond the install rules ----
 
-# Folders made by the install are 0755 whatever the umask of whoever builds.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
-                                               GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+if(NOT WIN32)
+  # Compressed as Debian wants them: gzip -9, no name or time.
+  function(winding_calculator_gzip input output)
+    string(REGEX REPLACE "\\.gz$" "" uncompressed "${output}")
+    add_custom_command(
+      OUTPUT "${output}"
+      COMMAND "${CMAKE_COMMAND}" -E copy "${input}" "${uncompressed}"
+      COMMAND "${GZIP}" -9nf "${uncompressed}"
+      DEPENDS "${input}"
+      VERBATIM)
+  endfunction()
+  set(compressed "${CMAKE_CURRENT_BINARY_DIR}/compressed")
 
-# Compressed as Debian wants them: gzip -9, no name or time.
+  # The manual pages.
+  foreach(page IN LISTS manual_pages)
+    string(REGEX REPLACE "^.*/man/(.*)/[^/]*$" "\\1" section "${page}")
+    get_filename_component(name "${page}" NAME)
+    winding_calculator_gzip("${page}" "${compressed}/man/${section}/${name}.gz")
+    install(FILES "${compressed}/man/${section}/${name}.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/${section})
+    list(APPEND compressed_files "${compressed}/man/${section}/${name}.gz")
+  endforeach()
 
-function(winding_calculator_gzip input output)
-  string(REGEX REPLACE "\\.gz$" "" uncompressed "${output}")
-  add_custom_command(
-    OUTPUT "${output}"
-    COMMAND "${CMAKE_COMMAND}" -E copy "${input}" "${uncompressed}"
-    COMMAND gzip -9nf "${uncompressed}"
-    DEPENDS "${input}"
-    VERBATIM)
-endfunction()
-
-if(WIN32)
-  # As Windows tools are shipped: the program with its licence and a short
-  # Polish guide beside it, both with Windows line ends.
-  configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
-  configure_file(docs/CZYTAJ.txt CZYTAJ.txt @ONLY NEWLINE_STYLE CRLF)
-  install(TARGETS winding_calculator RUNTIME DESTINATION .)
-  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt" "${CMAKE_CURRENT_BINARY_DIR}/CZYTAJ.txt"
-          DESTINATION .)
-else()
-  # The copyright file carries the licence's own words, taken from LICENSE.
+  # The copyright file carries the licence's own words, taken from LICENSE,
+  # and the changelog the release's version and time.
   string(REGEX REPLACE "^.*Copyright \\(c\\) [^\n]*\n\n" "" license_text "${license}")
   string(REGEX REPLACE "\n+$" "" license_text "${license_text}")
   string(REGEX REPLACE "\n\n" "\n.\n" license_text "${license_text}")
   string(REPLACE "\n" "\n " license_text " ${license_text}")
   configure_file(packaging/copyright.in copyright @ONLY)
-
-  configure_file(packaging/changelog.in changelog-source @ONLY)
-  set(docs_dir "${CMAKE_CURRENT_BINARY_DIR}/docs")
-  file(MAKE_DIRECTORY "${docs_dir}/pl")
-  winding_calculator_gzip("${CMAKE_CURRENT_BINARY_DIR}/changelog-source" "${docs_dir}/changelog.gz")
-  winding_calculator_gzip("${PROJECT_SOURCE_DIR}/docs/winding_calculator.1"
-                          "${docs_dir}/winding_calculator.1.gz")
-  winding_calculator_gzip("${PROJECT_SOURCE_DIR}/docs/pl/winding_calculator.1"
-                          "${docs_dir}/pl/winding_calculator.1.gz")
-  add_custom_target(
-    compressed_docs ALL DEPENDS "${docs_dir}/changelog.gz" "${docs_dir}/winding_calculator.1.gz"
-                                "${docs_dir}/pl/winding_calculator.1.gz")
-
-  install(TARGETS winding_calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES "${docs_dir}/winding_calculator.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES "${docs_dir}/pl/winding_calculator.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man1)
-  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/copyright" "${docs_dir}/changelog.gz"
+  winding_calculator_release_time(changelog_time "%a, %d %b %Y %H:%M:%S +0000")
+  configure_file(packaging/changelog.in changelog @ONLY)
+  winding_calculator_gzip("${CMAKE_CURRENT_BINARY_DIR}/changelog" "${compressed}/changelog.gz")
+  list(APPEND compressed_files "${compressed}/changelog.gz")
+  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/copyright" "${compressed}/changelog.gz"
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package_name})
+  add_custom_target(compressed_docs ALL DEPENDS ${compressed_files})
 
   # The web page comes from its own build (the web preset): it is the same
-  # file for every architecture.
+  # file for every architecture; and the folder to put on a web host.
   set(WINDING_CALCULATOR_WEB_PAGE "" CACHE FILEPATH "The built web page, to install beside the program")
   if(WINDING_CALCULATOR_WEB_PAGE)
     install(FILES "${WINDING_CALCULATOR_WEB_PAGE}"
             DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/${package_name})
   endif()
-  # And the folder to put on a web host, for whoever hosts it.
   set(WINDING_CALCULATOR_WEB_SITE "" CACHE PATH "The built web site folder, to install beside the page")
   if(WINDING_CALCULATOR_WEB_SITE)
     install(DIRECTORY "${WINDING_CALCULATOR_WEB_SITE}/"

@@ -7,5 +7,3 @@ set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# The 64-bit loader itself: /usr/bin/wine may pick a 32-bit one.
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The README's two commands on Debian 13, as a user there runs them: in a new
+# minimal Debian 13 root (made with mmdebstrap) holding only what the README
+# says to install, with no git, from a source archive of the commit. Then the
+# amd64 .deb, built on Debian 12, installed there with apt, against the whole
+# end-to-end table. Run as root.
+# Usage: .ci/debian13.sh AMD64_DEB
+set -euo pipefail
+deb=$(realpath "$1")
+source_tree=$(realpath "$(dirname "$0")/..")
+work=$(mktemp -d /var/tmp/debian13.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+git -C "$source_tree" archive --format=tar --output="$work/source.tar" HEAD
+
+# This machine's own mirrors, for the other release.
+release=trixie
+mirror() { apt-cache policy | awk -v suite="$1" '$2 ~ /^https?:/ && $3 ~ suite { print $2; exit }'; }
+main=$(mirror "^$(. /etc/os-release && echo "$VERSION_CODENAME")/")
+security=$(mirror "-security/")
+
+# shellcheck disable=SC2016 # each hook's shell expands $1, the root being made
+mmdebstrap --quiet --variant=apt --mode=root --include=cmake,g++,libgtest-dev,tmux \
+  --aptopt='Acquire::Check-Valid-Until "false"' \
+  --customize-hook="mkdir \"\$1/src\" && tar -C \"\$1/src\" -xf '$work/source.tar'" \
+  --customize-hook="cp '$deb' \"\$1/tmp/package.deb\"" \
+  --customize-hook='chroot "$1" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/nonexistent \
+                      LANG=C.UTF-8 bash -c "cd /src && bash .ci/as-a-user.sh /tmp/package.deb" </dev/null' \
+  "$release" "$work/root" "deb $main $release $release-updates main" "deb $security $release-security main"
+echo "Debian 13: the README's commands pass, and the .deb installs and passes the table"

@@ -1,0 +1,32 @@
+# What cmake --install puts in place: the program and its manual pages, in
+# English and in Polish; on Windows, the program with its licence and a short
+# Polish guide beside it, both with Windows line ends, as Windows tools are
+# shipped. The manual pages carry the project's version and the release's date.
+
+# Folders made by the install are 0755 whatever the umask of whoever builds.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                                               GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+if(WIN32)
+  configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(docs/CZYTAJ.txt.in CZYTAJ.txt @ONLY NEWLINE_STYLE CRLF)
+  install(TARGETS winding_calculator RUNTIME DESTINATION .)
+  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt" "${CMAKE_CURRENT_BINARY_DIR}/CZYTAJ.txt"
+          DESTINATION .)
+  return()
+endif()
+
+install(TARGETS winding_calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Each manual page by the folder it goes to under the manual's root.
+set(manual_pages "${CMAKE_CURRENT_BINARY_DIR}/man/man1/winding_calculator.1"
+                 "${CMAKE_CURRENT_BINARY_DIR}/man/pl/man1/winding_calculator.1")
+configure_file(docs/winding_calculator.1.in man/man1/winding_calculator.1 @ONLY)
+configure_file(docs/pl/winding_calculator.1.in man/pl/man1/winding_calculator.1 @ONLY)
+# Packages install them compressed (cmake/Packaging.cmake).
+if(NOT WINDING_CALCULATOR_PACKAGING)
+  foreach(page IN LISTS manual_pages)
+    string(REGEX REPLACE "^.*/man/(.*)/[^/]*$" "\\1" section "${page}")
+    install(FILES "${page}" DESTINATION ${CMAKE_INSTALL_MANDIR}/${section})
+  endforeach()
+endif()
