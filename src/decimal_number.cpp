@@ -150,8 +150,7 @@ constexpr std::array<float, 11> kExactPowersOfTen{1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 
 std::optional<float> nearest_float_at_once(const Decimal& number) {
   constexpr int kMostDigits = 9;  // fits a 32-bit integer
   constexpr int kMostPower = static_cast<int>(kExactPowersOfTen.size()) - 1;
-  if (number.count > kMostDigits || number.exponent < -kMostPower ||
-      number.exponent > kMostPower) {
+  if (number.count > kMostDigits || number.exponent < -kMostPower || number.exponent > kMostPower) {
     return std::nullopt;
   }
   std::uint32_t digits = 0;

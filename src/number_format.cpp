@@ -23,7 +23,7 @@ namespace {
 
 // printf's default precision: significant digits of %g.
 constexpr int kSignificantDigits = 6;
-constexpr std::uint32_t kLeastRounded = 100000;   // 10^(kSignificantDigits - 1)
+constexpr std::uint32_t kLeastRounded = 100000;    // 10^(kSignificantDigits - 1)
 constexpr std::uint32_t kBeyondRounded = 1000000;  // 10^kSignificantDigits
 
 // A float: its mantissa of 24 bits, the hidden one included.
@@ -80,7 +80,8 @@ std::optional<Rounded> round_at_once(Binary value) {
   const bool fraction = value.exponent < 0;
   const auto shift = static_cast<unsigned>(fraction ? -value.exponent : 0);
   const std::uint64_t scaled = fraction ? value.mantissa * kTenToTheTwelfth
-                                        : std::uint64_t{value.mantissa} << static_cast<unsigned>(value.exponent);
+                                        : std::uint64_t{value.mantissa}
+                                              << static_cast<unsigned>(value.exponent);
   std::uint64_t whole = scaled >> shift;
   const std::uint64_t shifted_out = scaled & ((std::uint64_t{1} << shift) - 1);
   if (whole < kLeastRounded) {
@@ -143,7 +144,9 @@ class Digits {
 
   [[nodiscard]] int size() const { return static_cast<int>(size_); }
   // The digit worth 10^place.
-  [[nodiscard]] std::uint32_t at(int place) const { return digits_[static_cast<std::size_t>(place)]; }
+  [[nodiscard]] std::uint32_t at(int place) const {
+    return digits_[static_cast<std::size_t>(place)];
+  }
 
  private:
   void multiply(std::uint32_t factor) {
@@ -224,7 +227,8 @@ void write_general_notation(const Rounded& number, NumberText& text) {
     text.append(significant.substr(1));
   }
   const int magnitude = std::abs(exponent);
-  const std::array<char, 4> suffix{'e', exponent < 0 ? '-' : '+', static_cast<char>('0' + magnitude / 10),
+  const std::array<char, 4> suffix{'e', exponent < 0 ? '-' : '+',
+                                   static_cast<char>('0' + magnitude / 10),
                                    static_cast<char>('0' + magnitude % 10)};
   text.append({suffix.data(), suffix.size()});
 }

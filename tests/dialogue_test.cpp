@@ -57,9 +57,8 @@ std::string case_name(const testing::TestParamInfo<DialogueCase>& test) { return
 INSTANTIATE_TEST_SUITE_P(Table, Dialogue, testing::ValuesIn(g_cases), case_name);
 
 const DialogueCase& table_case(std::string_view name) {
-  const auto found =
-      std::find_if(g_cases.begin(), g_cases.end(),
-                   [name](const DialogueCase& known) { return known.name == name; });
+  const auto found = std::find_if(g_cases.begin(), g_cases.end(),
+                                  [name](const DialogueCase& known) { return known.name == name; });
   if (found == g_cases.end()) {
     throw std::runtime_error("no case " + std::string(name) + " in the table");
   }

@@ -165,8 +165,9 @@ TEST(DecimalNumber, ReadsNumbersOfAnyLength) {
         "-0." + million_zeros + "25e+999998", million_zeros + "12.5" + million_zeros,
         "1." + million_zeros + "1", std::string(5000, '9') + "e-5000",
         std::string(300, '3') + "e-300", "0." + million_zeros + "7006492321624085354618e-39",
-        halfway, halfway.substr(0, halfway.find('e')) + million_zeros + "1" +
-                     halfway.substr(halfway.find('e'))}) {
+        halfway,
+        halfway.substr(0, halfway.find('e')) + million_zeros + "1" +
+            halfway.substr(halfway.find('e'))}) {
     expect_read_as_strtof(text, differences);
   }
 }

@@ -22,7 +22,7 @@ namespace {
 // The form as last calculated.
 struct Form {
   std::array<std::string, winding::kQuestionCount> error_lines;  // "" for a number
-  bool computed = false;  // all three are numbers
+  bool computed = false;                                         // all three are numbers
   winding::ShownCalculation shown;
 };
 
