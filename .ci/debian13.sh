@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The README's two commands on Debian 13, as a user there runs them: in a new
-# minimal Debian 13 root (made with mmdebstrap) holding only what the README
-# says to install, with no git, from a source archive of the commit. Then the
-# amd64 .deb, built on Debian 12, installed there with apt, against the whole
-# end-to-end table. Run as root.
+# minimal Debian 13 root (made with mmdebstrap) holding only what the
+# README's "sudo apt install" lines install, with apt's default of taking
+# recommended packages too, and no git, from a source archive of the commit.
+# Then the amd64 .deb, built on Debian 12, installed there with apt, against
+# the whole end-to-end table. Run as root.
 # Usage: .ci/debian13.sh AMD64_DEB
 set -euo pipefail
 deb=$(realpath "$1")
@@ -20,9 +21,11 @@ mirror() {
 main=$(mirror "^$(. /etc/os-release && echo "$VERSION_CODENAME")/")
 security=$(mirror "-security/")
 
+readme=$(sed -n 's/^sudo apt install //p' "$source_tree/README.md" | tr ' ' '\n' | sort -u | paste -sd ,)
+
 # shellcheck disable=SC2016 # each hook's shell expands $1, the root being made
-mmdebstrap --quiet --variant=apt --mode=root --include=cmake,g++,libgtest-dev,tmux \
-  --aptopt='Acquire::Check-Valid-Until "false"' \
+mmdebstrap --quiet --variant=apt --mode=root --include="$readme" \
+  --aptopt='APT::Install-Recommends "true"' --aptopt='Acquire::Check-Valid-Until "false"' \
   --customize-hook="mkdir \"\$1/src\" && tar -C \"\$1/src\" -xf '$work/source.tar'" \
   --customize-hook="cp '$deb' \"\$1/tmp/package.deb\"" \
   --customize-hook='chroot "$1" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/nonexistent \

@@ -27,7 +27,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests"))
 from headless_chromium import HeadlessChromium  # noqa: E402
 
-SIZE_BUDGET = 27000  # bytes, gzip -9
+SIZE_BUDGET = 20500  # bytes, gzip -9
 TIME_TARGET = 1.15   # opening to first results, page over floor
 
 # Runs in the opened page: when it became ready (its "ready" mark, in ms since

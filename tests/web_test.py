@@ -714,7 +714,8 @@ class Hosted(unittest.TestCase):
         asked = [path for path in self.server.requested if path != "/favicon.ico"]
         self.assertEqual(asked, ["/sama/winding_calculator.html"])
         if hasattr(self.browser, "console_errors"):
-            self.assertEqual(self.browser.console_errors(), [])
+            errors = [entry for entry in self.browser.console_errors() if "/favicon.ico" not in entry["message"]]
+            self.assertEqual(errors, [])
 
 
 WEB = pathlib.Path(__file__).resolve().parent.parent / "web"
