@@ -69,13 +69,19 @@ std::string_view take_digits(std::string_view& rest) {
   return digits;
 }
 
+// The digits of a number as written: before and after its point.
+struct WrittenDigits {
+  std::string_view whole;
+  std::string_view fraction;
+};
+
 // What becomes of one digit as the significant digits are collected.
 enum class Digit { leading_zero, kept, dropped };
 
 // Collects the significant digits of the whole part and the fraction, and the
 // power of ten that places them: a whole digit past the kept ones multiplies
 // by ten, and each fraction digit up to the last kept one divides by ten.
-void collect_digits(std::string_view whole, std::string_view fraction, Decimal& number) {
+void collect_digits(const WrittenDigits& written, Decimal& number) {
   bool dropped_nonzero = false;
   const auto collect = [&number, &dropped_nonzero](char digit) {
     if (number.count == 0 && digit == '0') {
@@ -89,12 +95,12 @@ void collect_digits(std::string_view whole, std::string_view fraction, Decimal& 
         static_cast<std::uint8_t>(digit - '0');
     return Digit::kept;
   };
-  for (const char digit : whole) {
+  for (const char digit : written.whole) {
     if (collect(digit) == Digit::dropped) {
       ++number.exponent;
     }
   }
-  for (const char digit : fraction) {
+  for (const char digit : written.fraction) {
     if (collect(digit) != Digit::dropped) {
       --number.exponent;
     }
@@ -133,7 +139,7 @@ std::optional<Decimal> parse(std::string_view rest) {
   if (!rest.empty()) {
     return std::nullopt;
   }
-  collect_digits(whole, fraction, number);
+  collect_digits({whole, fraction}, number);
   number.exponent += exponent;
   return number;
 }

@@ -50,6 +50,31 @@ bool unescape(std::string_view text, std::string& bytes) {
   return true;
 }
 
+// Sets what `key` gives of a case to `value`; "in" adds a part of standard
+// input, and "in*N" adds it N times. False for an unknown key or a bad count.
+bool set_field(DialogueCase& current, std::string_view key, const std::string& value) {
+  if (key == "in" || key.rfind("in*", 0) == 0) {
+    std::size_t times = 1;
+    if (key != "in" && !(std::istringstream(std::string(key.substr(3))) >> times)) {
+      return false;
+    }
+    for (; times > 0; --times) {
+      current.input.once += value;
+    }
+  } else if (key == "repeat") {
+    current.input.repeated = value;
+  } else if (key == "out") {
+    current.out = value;
+  } else if (key == "err") {
+    current.err = value;
+  } else if (key == "status") {
+    current.status = std::stoi(value);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<DialogueCase> read_dialogue_cases(std::istream& file) {
@@ -84,25 +109,8 @@ std::vector<DialogueCase> read_dialogue_cases(std::istream& file) {
     if (!in_case) {
       fail("\"" + key + "\" outside a case");
     }
-    DialogueCase& current = cases.back();
-    if (key == "in" || key.rfind("in*", 0) == 0) {
-      std::size_t times = 1;
-      if (key != "in" && !(std::istringstream(key.substr(3)) >> times)) {
-        fail("not a count: \"" + key + "\"");
-      }
-      for (; times > 0; --times) {
-        current.input.once += value;
-      }
-    } else if (key == "repeat") {
-      current.input.repeated = value;
-    } else if (key == "out") {
-      current.out = value;
-    } else if (key == "err") {
-      current.err = value;
-    } else if (key == "status") {
-      current.status = std::stoi(value);
-    } else {
-      fail("unknown key \"" + key + "\"");
+    if (!set_field(cases.back(), key, value)) {
+      fail("unknown key, or not a count: \"" + key + "\"");
     }
   }
   for (const DialogueCase& read : cases) {

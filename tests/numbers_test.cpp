@@ -15,9 +15,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "decimal_number.hpp"
 #include "number_format.hpp"
@@ -155,19 +157,27 @@ TEST(DecimalNumber, RefusesAnythingElse) {
 // that cancel, long runs of zeros, more significant digits than any float
 // needs, and a halfway number with a digit far past it that tips it up.
 TEST(DecimalNumber, ReadsNumbersOfAnyLength) {
-  const std::string million_zeros(999999, '0');
-  EXPECT_EQ(winding::read_decimal_number("0." + million_zeros + "1e1000001"), 10.0F);
-  EXPECT_EQ(winding::read_decimal_number("1" + million_zeros + "e-1000001"), 0.01F);
+  const auto joined = [](std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) {
+      text += part;
+    }
+    return text;
+  };
+  const std::string zeros(999999, '0');
+  EXPECT_EQ(winding::read_decimal_number(joined({"0.", zeros, "1e1000001"})), 10.0F);
+  EXPECT_EQ(winding::read_decimal_number(joined({"1", zeros, "e-1000001"})), 0.01F);
   const std::string halfway = exactly((1.0 + static_cast<double>(std::nextafter(1.0F, 2.0F))) / 2);
+  const std::string_view halfway_digits = std::string_view(halfway).substr(0, halfway.find('e'));
+  const std::string_view halfway_exponent = std::string_view(halfway).substr(halfway.find('e'));
   int differences = 0;
   for (const std::string& text :
-       {"0." + million_zeros + "1e1000001", "1" + million_zeros + "e-1000001",
-        "-0." + million_zeros + "25e+999998", million_zeros + "12.5" + million_zeros,
-        "1." + million_zeros + "1", std::string(5000, '9') + "e-5000",
-        std::string(300, '3') + "e-300", "0." + million_zeros + "7006492321624085354618e-39",
-        halfway,
-        halfway.substr(0, halfway.find('e')) + million_zeros + "1" +
-            halfway.substr(halfway.find('e'))}) {
+       {joined({"0.", zeros, "1e1000001"}), joined({"1", zeros, "e-1000001"}),
+        joined({"-0.", zeros, "25e+999998"}), joined({zeros, "12.5", zeros}),
+        joined({"1.", zeros, "1"}), joined({std::string(5000, '9'), "e-5000"}),
+        joined({std::string(300, '3'), "e-300"}),
+        joined({"0.", zeros, "7006492321624085354618e-39"}), halfway,
+        joined({halfway_digits, zeros, "1", halfway_exponent})}) {
     expect_read_as_strtof(text, differences);
   }
 }
