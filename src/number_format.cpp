@@ -41,8 +41,8 @@ struct Binary {
   int exponent = 0;
 };
 
-// The float's value as mantissa * 2^exponent, the exponent at least 2^-149 as
-// a float's is: a subnormal's mantissa has that many bits fewer.
+// A positive float's value, its exponent no lower than a float's last bit
+// can be worth (-149): a subnormal's mantissa has that many bits fewer.
 Binary binary(float positive) {
   constexpr int kLowestExponent = std::numeric_limits<float>::min_exponent - kMantissaBits;
   int exponent = 0;
