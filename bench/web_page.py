@@ -24,8 +24,10 @@ import tempfile
 
 from selenium.webdriver.support.ui import WebDriverWait
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests"))
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+sys.path[:0] = [str(ROOT / "tests"), str(ROOT / "web")]
 from headless_chromium import HeadlessChromium  # noqa: E402
+from finish_page import finished  # noqa: E402
 
 SIZE_BUDGET = 20500  # bytes, gzip -9
 TIME_TARGET = 1.15   # opening to first results, page over floor
@@ -73,8 +75,10 @@ def parts(page_html):
 
 
 def floor_page(page_html):
+    """The page with the floor's script in place of its own, allowed by its
+    Content-Security-Policy as the page's own are."""
     without_scripts = re.sub(r"<script>.*?</script>\s*", "", page_html, flags=re.S)
-    return without_scripts.replace("</body>", FLOOR_SCRIPT, 1)
+    return finished(without_scripts.replace("</body>", FLOOR_SCRIPT, 1))
 
 
 def open_and_compute(browser, url):

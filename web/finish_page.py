@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Finishes the page emcc wrote: adds the hosted part, when given, before
 </head>, then lets the page's inline scripts, and no others, run under its
-Content-Security-Policy: their SHA-256 hashes go after its script-src.
+Content-Security-Policy: their SHA-256 hashes go after its script-src, in
+place of any that were there.
 
 Usage: finish_page.py EMCC_PAGE OUTPUT [HOSTED_PART]
 """
@@ -13,7 +14,8 @@ import re
 import sys
 
 SCRIPT = re.compile(r"<script>(.*?)</script>", re.S)
-SCRIPT_SOURCES = re.compile(r'(http-equiv="Content-Security-Policy"\s+content="[^"]*script-src )')
+SCRIPT_SOURCES = re.compile(r'(http-equiv="Content-Security-Policy"\s+content="[^"]*script-src )'
+                            r"(?:'sha256-[A-Za-z0-9+/=]+' )*")
 
 
 def finished(page, hosted=None):
