@@ -12,7 +12,7 @@ if [[ ${CI:-} != true && ${1:-} != --on-this-machine ]]; then
     taking anything of theirs but the C and C++ runtimes, with a pin in
     /etc/apt/preferences.d/winding-calculator-ci that stays;
   - purge any Wine of those architectures;
-  - install some sixty packages: compilers and cross compilers, Wine, QEMU,
+  - install some forty-five packages: compilers and cross compilers, Wine, QEMU,
     Emscripten, three browsers and their drivers, Xvfb, linters;
   - install axe-core with npm into tests/node_modules.
 To install only what you need, see the package lists in docs/building.md.

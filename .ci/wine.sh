@@ -4,8 +4,9 @@
 # Debian's 64-bit loader and server are named directly, where its wine64
 # package put them: /usr/bin/wine prefers a 32-bit loader wherever one is
 # installed, even one of another architecture.
-wine_loader=$(dpkg-query --listfiles wine64 | grep -m 1 '/wine64$')
-WINESERVER=$(dpkg-query --listfiles wine64 | grep -m 1 '/wineserver64$')
+wine_files=$(dpkg-query --listfiles wine64)
+wine_loader=$(sed -n '\|/wine64$|{p;q}' <<<"$wine_files")
+WINESERVER=$(sed -n '\|/wineserver64$|{p;q}' <<<"$wine_files")
 export WINELOADER=$wine_loader WINESERVER
 # Wine's own errors stay on, so that a run Wine fails says why.
 export WINEDEBUG=-all,err+all

@@ -18,15 +18,12 @@ endif()
 
 install(TARGETS winding_calculator RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# Each manual page by the folder it goes to under the manual's root.
-set(manual_pages "${CMAKE_CURRENT_BINARY_DIR}/man/man1/winding_calculator.1"
-                 "${CMAKE_CURRENT_BINARY_DIR}/man/pl/man1/winding_calculator.1")
-configure_file(docs/winding_calculator.1.in man/man1/winding_calculator.1 @ONLY)
-configure_file(docs/pl/winding_calculator.1.in man/pl/man1/winding_calculator.1 @ONLY)
+# The manual pages, each by its place under the manual's root.
+set(manual "${CMAKE_CURRENT_BINARY_DIR}/man")
+set(manual_pages man1/winding_calculator.1 pl/man1/winding_calculator.1)
+configure_file(docs/winding_calculator.1.in "${manual}/man1/winding_calculator.1" @ONLY)
+configure_file(docs/pl/winding_calculator.1.in "${manual}/pl/man1/winding_calculator.1" @ONLY)
 # Packages install them compressed (cmake/Packaging.cmake).
 if(NOT WINDING_CALCULATOR_PACKAGING)
-  foreach(page IN LISTS manual_pages)
-    string(REGEX REPLACE "^.*/man/(.*)/[^/]*$" "\\1" section "${page}")
-    install(FILES "${page}" DESTINATION ${CMAKE_INSTALL_MANDIR}/${section})
-  endforeach()
+  install(DIRECTORY "${manual}/" DESTINATION ${CMAKE_INSTALL_MANDIR})
 endif()

@@ -89,12 +89,10 @@ if(NOT WIN32)
 
   # The manual pages.
   foreach(page IN LISTS manual_pages)
-    string(REGEX REPLACE "^.*/man/(.*)/[^/]*$" "\\1" section "${page}")
-    get_filename_component(name "${page}" NAME)
-    winding_calculator_gzip("${page}" "${compressed}/man/${section}/${name}.gz")
-    install(FILES "${compressed}/man/${section}/${name}.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/${section})
-    list(APPEND compressed_files "${compressed}/man/${section}/${name}.gz")
+    winding_calculator_gzip("${manual}/${page}" "${compressed}/man/${page}.gz")
+    list(APPEND compressed_files "${compressed}/man/${page}.gz")
   endforeach()
+  install(DIRECTORY "${compressed}/man/" DESTINATION ${CMAKE_INSTALL_MANDIR})
 
   # The copyright file carries the licence's own words, taken from LICENSE,
   # and the changelog the release's version and time.
