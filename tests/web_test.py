@@ -168,6 +168,10 @@ class Page(unittest.TestCase):
 
     def open_page(self, fragment="", browser=None):
         browser = browser or self.browser
+        # From the page itself, an address that differs only in its fragment
+        # loads nothing: the page would still be "ready" before it read the
+        # new fragment. A blank page between makes each opening a whole load.
+        browser.open("about:blank")
         browser.open(page_url(fragment))
         wait_until_ready(browser)
 
