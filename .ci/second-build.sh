@@ -37,5 +37,6 @@ runuser -u "$builder" -- env -i PATH="$PATH" HOME="$work" \
   bash -euo pipefail -c 'umask 0002
     cd "$1" && mkdir source && tar --extract --file "$2" --directory source
     bash source/packaging/build-all.sh dist >/dev/null' build "$work" "$elsewhere/source.tar"
-diff "$first/SHA256SUMS" "$work/dist/SHA256SUMS"
+diff "$first/SHA256SUMS" "$work/dist/SHA256SUMS" ||
+  { diff "$first/BUILDINFO" "$work/dist/BUILDINFO"; exit 1; }
 echo "both builds match, BUILDINFO too"

@@ -14,6 +14,17 @@
 # so two builds of one commit with the tools BUILDINFO names give the same bytes.
 # Usage: packaging/build-all.sh DIST_DIR
 set -euo pipefail
+
+# A release is built with the tools Debian installs, which BUILDINFO names by
+# their packages, and in an environment of its own: a tool first on the
+# caller's PATH (a Python of one's own, a compiler in /usr/local) or a
+# variable such as CXXFLAGS would make bytes that BUILDINFO does not explain.
+# Only the release's time and HOME (Emscripten's cache) come through.
+if [[ ${WINDING_CALCULATOR_RELEASE_ENVIRONMENT:-} != 1 ]]; then
+  exec env -i WINDING_CALCULATOR_RELEASE_ENVIRONMENT=1 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+    ${HOME+"HOME=$HOME"} ${SOURCE_DATE_EPOCH+"SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"} \
+    bash "$0" "$@"
+fi
 export LC_ALL=C
 source_tree=$(cd "$(dirname "$0")/.." && pwd -P)
 dist=$(realpath -m "${1:?usage: packaging/build-all.sh DIST_DIR}")
