@@ -43,7 +43,8 @@ type_keys() { tmux_ send-keys -t dialogue "$@"; }
 
 # Starts scenario $1: the sh command $2 in a new terminal of 120 by 20, with
 # $PROGRAM and $LAUNCHER set as here; its exit status is shown as "[status N]"
-# when it ends.
+# when it ends. The terminal runs sh itself, not the user's login shell,
+# which may be fish, csh or none at all.
 start() {
   scenario=$1
   tmux_ kill-server 2>/dev/null
@@ -52,7 +53,7 @@ start() {
   # shellcheck disable=SC2016 # expanded by the shell in the terminal
   TERM=${TERM:-xterm} tmux_ new-session -d -s dialogue -x 120 -y 20 -e "RUN=$2" \
     -e "PROGRAM=$PROGRAM" -e "LAUNCHER=${LAUNCHER:-}" -e "WINDOWS_PATH=${WINDOWS_PATH:-}" \
-    'eval "$RUN"; status=$?; echo; echo "[status $status]"; sleep 600'
+    sh -c 'eval "$RUN"; status=$?; echo; echo "[status $status]"; sleep 600'
 }
 
 finish() {
