@@ -1,7 +1,8 @@
-// Checks both readers of an answer, the console's (from a stream) and the web
-// page's (from one field), against an oracle written apart from them: a
-// regular expression says what a number is, and std::from_chars gives its
-// float, which must match bit for bit.
+// Checks both readers of an answer, the console's (from a stream, a point as
+// the decimal mark) and the web page's (from one field, a point or a comma),
+// against an oracle written apart from them: a regular expression says what
+// a number is, and std::from_chars gives its float, which must match bit for
+// bit.
 
 #include <algorithm>
 #include <charconv>
@@ -18,6 +19,7 @@
 #include "answer.hpp"
 #include "answer_stream.hpp"
 #include "bytes_buffer.hpp"
+#include "decimal_number.hpp"
 
 namespace {
 
@@ -58,18 +60,27 @@ bool too_large(const std::cmatch& number) {
   return number[kWhole].length() - first + exponent > 0;
 }
 
+// Which decimal mark a reader takes.
+enum class Mark { point, point_or_comma };
+
 // The answer for one collected word.
-Answer classify(std::string_view word) {
-  static const std::regex kNumber(R"(([+-]?)([0-9]*)(?:\.([0-9]*))?(?:[eE]([+-]?)([0-9]+))?)");
+Answer classify(std::string_view word, Mark mark) {
+  static const std::regex kPointNumber(R"(([+-]?)([0-9]*)(?:\.([0-9]*))?(?:[eE]([+-]?)([0-9]+))?)");
+  static const std::regex kPointOrCommaNumber(
+      R"(([+-]?)([0-9]*)(?:[.,]([0-9]*))?(?:[eE]([+-]?)([0-9]+))?)");
+  std::string text(word);
   std::cmatch number;
-  const char* const end = word.data() + word.size();
-  if (!std::regex_match(word.data(), end, number, kNumber) ||
+  if (!std::regex_match(text.c_str(), text.c_str() + text.size(), number,
+                        mark == Mark::point ? kPointNumber : kPointOrCommaNumber) ||
       number[kWhole].length() + number[kFraction].length() == 0) {
     return answer(AnswerError::not_a_number, word);
   }
+  // A comma stands for the point, which is all from_chars reads.
+  std::replace(text.begin(), text.end(), ',', '.');
+  const char* const end = text.c_str() + text.size();
   // from_chars takes no sign of its own but a minus: the magnitude, then the sign.
   float value = 0.0F;
-  const auto converted = std::from_chars(word.data() + number[kSign].length(), end, value);
+  const auto converted = std::from_chars(text.c_str() + number[kSign].length(), end, value);
   if (converted.ptr != end) {
     std::abort();  // the expression and from_chars disagree on what a number is
   }
@@ -84,7 +95,7 @@ Answer classify(std::string_view word) {
 }
 
 // The console reads blanks, then one word, and stops after it.
-Answer console_oracle(std::string_view bytes) {
+Answer console_oracle(std::string_view bytes, Mark mark) {
   std::size_t at = 0;
   while (at < bytes.size() && is_blank(bytes[at])) {
     ++at;
@@ -102,13 +113,13 @@ Answer console_oracle(std::string_view bytes) {
   if (end - at > kLongestAnswer) {
     return answer(AnswerError::too_long, bytes.substr(at, kLongestAnswer));
   }
-  return classify(bytes.substr(at, end - at));
+  return classify(bytes.substr(at, end - at), mark);
 }
 
 // A field holds one answer: anything but blanks after it makes the whole
 // field, without the blanks around it, an answer that is not a number.
-Answer field_oracle(std::string_view bytes) {
-  const Answer first = console_oracle(bytes);
+Answer field_oracle(std::string_view bytes, Mark mark) {
+  const Answer first = console_oracle(bytes, mark);
   if (first.error != AnswerError::none) {
     return first;
   }
@@ -133,8 +144,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   BytesBuffer buffer(data, size);
   std::istream in(&buffer);
-  if (!same(winding::read_answer(in), console_oracle(bytes)) ||
-      !same(winding::read_field(bytes), field_oracle(bytes))) {
+  constexpr auto kPoint = winding::DecimalMark::point;
+  constexpr auto kPointOrComma = winding::DecimalMark::point_or_comma;
+  if (!same(winding::read_answer(in, kPoint), console_oracle(bytes, Mark::point)) ||
+      !same(winding::read_field(bytes, kPoint), field_oracle(bytes, Mark::point)) ||
+      !same(winding::read_field(bytes, kPointOrComma), field_oracle(bytes, Mark::point_or_comma))) {
     std::abort();
   }
   return 0;

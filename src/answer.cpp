@@ -47,8 +47,8 @@ Answer refused(AnswerError error, std::string text) {
   return answer;
 }
 
-Answer take_number(std::string text) {
-  const std::optional<float> value = read_decimal_number(text);
+Answer take_number(std::string text, DecimalMark mark) {
+  const std::optional<float> value = read_decimal_number(text, mark);
   if (!value) {
     return refused(AnswerError::not_a_number, std::move(text));
   }
@@ -61,9 +61,9 @@ Answer take_number(std::string text) {
   return answer;
 }
 
-Answer read_field(std::string_view field) {
+Answer read_field(std::string_view field, DecimalMark mark) {
   TextBytes bytes(field);
-  Answer answer = scan_answer(bytes);
+  Answer answer = scan_answer(bytes, mark);
   if (answer.error != AnswerError::none) {
     return answer;
   }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "decimal_number.hpp"
+
 namespace winding {
 
 // Longest answer the program collects; anything longer is refused unread.
@@ -29,7 +31,8 @@ struct Answer {
 
 // Reads the one answer typed into a field of its own, as on a form: white
 // space around it is ignored, and anything more beside it is not a number.
-// The same rules as the console's reader, over the same bytes.
-Answer read_field(std::string_view field);
+// The same rules as the console's reader, over the same bytes, with a number's
+// decimal mark as `mark` allows.
+Answer read_field(std::string_view field, DecimalMark mark);
 
 }  // namespace winding

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "answer.hpp"
+#include "decimal_number.hpp"
 
 namespace winding {
 
@@ -40,14 +41,15 @@ std::string trimmed(std::string_view text);
 Answer refused(AnswerError error, std::string text = {});
 
 // The collected text of an answer, taken as a number or refused.
-Answer take_number(std::string text);
+Answer take_number(std::string text, DecimalMark mark);
 
 // Skips blanks, then collects one answer up to the next blank or the end, and
-// leaves the byte after it unread. `Bytes` has `int peek()`, the byte at hand
+// leaves the byte after it unread; `mark` says what a number's decimal mark
+// may be. `Bytes` has `int peek()`, the byte at hand
 // (0 to 255) or kEndOfInput, and `int advance()`, which moves past it and
 // returns the next one.
 template <typename Bytes>
-Answer scan_answer(Bytes& bytes) {
+Answer scan_answer(Bytes& bytes, DecimalMark mark) {
   int next = bytes.peek();
   for (std::size_t blanks = 0; is_blank(next); next = bytes.advance()) {
     if (++blanks > kMaxBlankLength) {
@@ -64,7 +66,7 @@ Answer scan_answer(Bytes& bytes) {
     }
     text.push_back(static_cast<char>(next));
   }
-  return take_number(std::move(text));
+  return take_number(std::move(text), mark);
 }
 
 }  // namespace winding

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "answer_scanner.hpp"
+#include "decimal_number.hpp"
 
 namespace winding {
 namespace {
@@ -34,7 +35,7 @@ class StreamBytes {
 
 }  // namespace
 
-Answer read_answer(std::istream& in) {
+Answer read_answer(std::istream& in, DecimalMark mark) {
   // The sentry flushes the tied output stream, so the prompt is on screen
   // before the program waits for the answer.
   const std::istream::sentry ready(in, /*noskipws=*/true);
@@ -42,7 +43,7 @@ Answer read_answer(std::istream& in) {
     return refused(AnswerError::input_ended);
   }
   StreamBytes bytes(*in.rdbuf());
-  Answer answer = scan_answer(bytes);
+  Answer answer = scan_answer(bytes, mark);
   if (bytes.ended()) {
     in.setstate(std::ios_base::eofbit);
   }

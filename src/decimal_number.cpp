@@ -116,11 +116,16 @@ void collect_digits(const WrittenDigits& written, Decimal& number) {
   }
 }
 
-std::optional<Decimal> parse(std::string_view rest) {
+bool take_decimal_mark(std::string_view& rest, DecimalMark mark) {
+  return take(rest, '.') || (mark == DecimalMark::point_or_comma && take(rest, ','));
+}
+
+std::optional<Decimal> parse(std::string_view rest, DecimalMark mark) {
   Decimal number;
   number.negative = take_minus(rest);
   const std::string_view whole = take_digits(rest);
-  const std::string_view fraction = take(rest, '.') ? take_digits(rest) : std::string_view();
+  const std::string_view fraction =
+      take_decimal_mark(rest, mark) ? take_digits(rest) : std::string_view();
   if (whole.empty() && fraction.empty()) {
     return std::nullopt;
   }
@@ -329,8 +334,8 @@ float nearest_float(const Decimal& number) {
 
 }  // namespace
 
-std::optional<float> read_decimal_number(std::string_view text) {
-  const std::optional<Decimal> number = parse(text);
+std::optional<float> read_decimal_number(std::string_view text, DecimalMark mark) {
+  const std::optional<Decimal> number = parse(text, mark);
   if (!number) {
     return std::nullopt;
   }

@@ -26,8 +26,10 @@ constexpr int kSignificantDigits = 6;
 constexpr std::uint32_t kLeastRounded = 100000;    // 10^(kSignificantDigits - 1)
 constexpr std::uint32_t kBeyondRounded = 1000000;  // 10^kSignificantDigits
 
-// A float: its mantissa of 24 bits, the hidden one included.
-constexpr int kMantissaBits = std::numeric_limits<float>::digits;
+// A double: its mantissa of 53 bits, the hidden one included, and its last
+// bit worth at least 2^-1074 (the least subnormal).
+constexpr int kMantissaBits = std::numeric_limits<double>::digits;
+constexpr int kLowestExponent = std::numeric_limits<double>::min_exponent - kMantissaBits;
 
 // A positive number rounded to six significant digits, half to even.
 struct Rounded {
@@ -35,23 +37,26 @@ struct Rounded {
   int exponent = 0;          // the decimal exponent of the first digit
 };
 
-// A float's value as mantissa * 2^exponent.
+// A number's value as mantissa * 2^exponent.
 struct Binary {
-  std::uint32_t mantissa = 0;
+  std::uint64_t mantissa = 0;
   int exponent = 0;
 };
 
-// A positive float's value, its exponent no lower than a float's last bit
-// can be worth (-149): a subnormal's mantissa has that many bits fewer.
-Binary binary(float positive) {
-  constexpr int kLowestExponent = std::numeric_limits<float>::min_exponent - kMantissaBits;
+// A positive double's value, its exponent no lower than a double's last bit
+// can be worth (-1074): a subnormal's mantissa has that many bits fewer. Its
+// trailing zero bits are dropped, so a float's mantissa has at most 24.
+Binary binary(double positive) {
   int exponent = 0;
-  const float fraction = std::frexp(positive, &exponent);
-  Binary value{static_cast<std::uint32_t>(std::ldexp(fraction, kMantissaBits)),
+  const double fraction = std::frexp(positive, &exponent);
+  Binary value{static_cast<std::uint64_t>(std::ldexp(fraction, kMantissaBits)),
                exponent - kMantissaBits};
   if (value.exponent < kLowestExponent) {
     value.mantissa >>= static_cast<unsigned>(kLowestExponent - value.exponent);
     value.exponent = kLowestExponent;
+  }
+  for (; value.mantissa % 2 == 0; value.mantissa /= 2) {
+    ++value.exponent;
   }
   return value;
 }
@@ -70,11 +75,13 @@ constexpr std::uint64_t kTenToTheTwelfth = 1'000'000'000'000;
 
 // From 1e-7 up to 2^64, where the value, or its mantissa times 10^12, is a
 // 64-bit integer over a power of two: its whole part has six digits or more,
-// and its fraction is exactly the bits shifted out. Most results take it.
+// and its fraction is exactly the bits shifted out. Every result is a float,
+// whose mantissa has at most 24 bits, and most results take it.
 std::optional<Rounded> round_at_once(Binary value) {
+  constexpr std::uint64_t kWidestMantissa = std::uint64_t{1} << 24U;
   constexpr int kWidestShift = 40;  // 2^24 * 2^40 and 2^24 * 10^12 fit 64 bits
   constexpr int kPlacesAfterPoint = 12;
-  if (value.exponent > kWidestShift || value.exponent < -63) {
+  if (value.mantissa >= kWidestMantissa || value.exponent > kWidestShift || value.exponent < -63) {
     return std::nullopt;
   }
   const bool fraction = value.exponent < 0;
@@ -118,13 +125,13 @@ std::optional<Rounded> round_at_once(Binary value) {
   return rounded;
 }
 
-// ---- The full method, for any float ----
+// ---- The full method, for any double ----
 
 // The decimal digits of a number, least significant first, in place: a
-// float's exact value has at most 113 (2^24 * 5^149).
+// double's exact value has at most 767 (2^53 * 5^1074).
 class Digits {
  public:
-  explicit Digits(std::uint32_t value) {
+  explicit Digits(std::uint64_t value) {
     for (; value != 0; value /= 10) {
       digits_[size_++] = static_cast<std::uint8_t>(value % 10);
     }
@@ -161,11 +168,11 @@ class Digits {
     }
   }
 
-  std::array<std::uint8_t, 120> digits_{};
+  std::array<std::uint8_t, 767> digits_{};
   std::size_t size_ = 0;
 };
 
-// The float's exact value, mantissa * 2^e: a power of two is a repeated
+// The number's exact value, mantissa * 2^e: a power of two is a repeated
 // doubling, and 2^-1 is 5 * 10^-1. Rounded as printf rounds the exact value.
 Rounded round_exactly(Binary value) {
   Digits exact(value.mantissa);
@@ -195,8 +202,8 @@ Rounded round_exactly(Binary value) {
   return rounded;
 }
 
-// %g: fixed notation when the exponent is from -4 to 5, otherwise d.ddddde+XX;
-// trailing zeros and a trailing point dropped.
+// %g: fixed notation when the exponent is from -4 to 5, otherwise d.ddddde+XX
+// (three exponent digits from 100); trailing zeros and a trailing point dropped.
 void write_general_notation(const Rounded& number, NumberText& text) {
   std::array<char, kSignificantDigits> digits{};
   std::uint32_t rest = number.digits;
@@ -227,17 +234,21 @@ void write_general_notation(const Rounded& number, NumberText& text) {
     text.append(significant.substr(1));
   }
   const int magnitude = std::abs(exponent);
-  const std::array<char, 4> suffix{'e', exponent < 0 ? '-' : '+',
-                                   static_cast<char>('0' + magnitude / 10),
-                                   static_cast<char>('0' + magnitude % 10)};
-  text.append({suffix.data(), suffix.size()});
+  const std::array<char, 5> suffix{
+      'e', exponent < 0 ? '-' : '+', static_cast<char>('0' + magnitude / 100),
+      static_cast<char>('0' + magnitude / 10 % 10), static_cast<char>('0' + magnitude % 10)};
+  const std::size_t hundreds = magnitude >= 100 ? 1 : 0;
+  text.append({suffix.data(), 2});
+  text.append({suffix.data() + 3 - hundreds, 2 + hundreds});
 }
 
 }  // namespace
 
-NumberText format_number(float value) {
+NumberText format_number(float value) { return format_number(static_cast<double>(value)); }
+
+NumberText format_number(double value) {
   NumberText text;
-  // Answers are never NaN, so a NaN result comes from an invalid operation, and
+  // Answers are never NaN, so a NaN comes from an invalid operation, and
   // its sign is the processor's: set on x86, clear on ARM, either in
   // WebAssembly. It is shown as x86 shows it, the same on every machine.
   if (std::isnan(value)) {

@@ -37,7 +37,7 @@ std::string quoted(const std::string& text) {
   return shown + "\"";
 }
 
-std::string what_went_wrong(const Answer& answer) {
+std::string what_went_wrong(const Answer& answer, DecimalMark mark) {
   switch (answer.error) {
     case AnswerError::input_ended:
       return "brak odpowiedzi, wejscie sie skonczylo";
@@ -49,7 +49,8 @@ std::string what_went_wrong(const Answer& answer) {
     case AnswerError::out_of_range:
       return quoted(answer.text) + " jest poza zakresem liczb";
     case AnswerError::not_a_number:
-      if (answer.text.find(',') != std::string::npos) {
+      // Where only a point is read, a comma is most likely a decimal comma.
+      if (mark == DecimalMark::point && answer.text.find(',') != std::string::npos) {
         return quoted(answer.text) + " nie jest liczba (uzyj kropki dziesietnej)";
       }
       return quoted(answer.text) + " nie jest liczba";
@@ -81,8 +82,8 @@ const char* const kUnwritableResults = "blad: nie udalo sie zapisac wynikow";
 
 const char* const kPressEnter = "nacisnij enter, aby zakonczyc";
 
-std::string error_line(const Question& question, const Answer& answer) {
-  return std::string("blad: ") + question.name + ": " + what_went_wrong(answer);
+std::string error_line(const Question& question, const Answer& answer, DecimalMark mark) {
+  return std::string("blad: ") + question.name + ": " + what_went_wrong(answer, mark);
 }
 
 }  // namespace winding

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "answer.hpp"
+#include "decimal_number.hpp"
 #include "formulas.hpp"
 
 namespace winding {
@@ -33,8 +34,9 @@ struct ResultLine {
 inline constexpr std::size_t kResultCount = 4;
 extern const std::array<ResultLine, kResultCount> kResultLines;
 
-// The one line, without its line end, that refuses the answer to `question`.
-std::string error_line(const Question& question, const Answer& answer);
+// The one line, without its line end, that refuses the answer to `question`,
+// read with the decimal mark `mark`.
+std::string error_line(const Question& question, const Answer& answer, DecimalMark mark);
 
 // The line that says the results could not be written.
 extern const char* const kUnwritableResults;

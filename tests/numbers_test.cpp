@@ -1,10 +1,11 @@
 // The program reads and writes its numbers with conversions of its own, so
 // that every system and the web page read the same floats and print the same
 // text. They must do exactly what this system's C library does, which rounds
-// exactly: read as strtof reads, write as printf's %g writes the float as a
-// double (with any NaN as "-nan"). Checked over floats of every exponent,
-// over the ties that round half to even, and over the numbers halfway
-// between two floats and just either side.
+// exactly: read as strtof reads, write as printf's %g writes the float (or a
+// double of the working) as a double (with any NaN as "-nan"). Checked over
+// numbers of every exponent, over the ties that round half to even, and over
+// the numbers halfway between two floats and just either side. A decimal
+// comma, where it is allowed, reads as the point.
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,27 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "decimal_number.hpp"
 #include "number_format.hpp"
 
 namespace {
 
-std::string printf_g(float value) {
+std::string printf_g(double value) {
   std::array<char, 32> text{};
-  const int length = std::snprintf(text.data(), text.size(), "%g", static_cast<double>(value));
+  const int length = std::snprintf(text.data(), text.size(), "%g", value);
   return {text.data(), static_cast<std::size_t>(length)};
+}
+
+std::string printf_g(float value) { return printf_g(static_cast<double>(value)); }
+
+// The console's grammar: a point, never a comma.
+std::optional<float> read(std::string_view text) {
+  return winding::read_decimal_number(text, winding::DecimalMark::point);
 }
 
 float from_bits(std::uint32_t bits) {
@@ -83,6 +93,38 @@ TEST(NumberFormat, SpecialValues) {
   EXPECT_EQ(winding::format_number(999999.5F).view(), "1e+06");
 }
 
+double from_bits(std::uint64_t bits) {
+  double value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+// The steps of the working are doubles: random ones of every exponent (three
+// exponent digits, subnormals), and ones exactly halfway at their sixth digit
+// with a mantissa too wide for a float, and their neighbours either side.
+TEST(NumberFormat, MatchesPrintfForDoubles) {
+  std::mt19937_64 draw(20261217);
+  std::vector<double> values;
+  for (int i = 0; i < 20000; ++i) {
+    values.push_back(from_bits(draw()));
+  }
+  for (double tie = 1234565; tie < 1e22; tie *= 10) {
+    values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)});
+  }
+  int differences = 0;
+  for (const double value : values) {
+    if (!std::isnan(value) && differences < 10) {
+      const std::string expected = printf_g(value);
+      const std::string written(winding::format_number(value).view());
+      EXPECT_EQ(written, expected) << std::hexfloat << value;
+      differences += written != expected ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(winding::format_number(-std::numeric_limits<double>::max()).view(), "-1.79769e+308");
+  EXPECT_EQ(winding::format_number(std::numeric_limits<double>::denorm_min()).view(),
+            "4.94066e-324");
+}
+
 // The exact decimal expansion of a double, as this system's printf writes it.
 std::string exactly(double value) {
   std::array<char, 160> text{};
@@ -111,11 +153,11 @@ std::uint32_t bits_of(float value) {
 
 void expect_read_as_strtof(const std::string& text, int& differences) {
   const float expected = std::strtof(text.c_str(), nullptr);
-  const std::optional<float> read = winding::read_decimal_number(text);
-  ASSERT_TRUE(read.has_value()) << text;
-  EXPECT_EQ(bits_of(*read), bits_of(expected))
-      << text << " read as " << *read << ", strtof gives " << expected;
-  differences += bits_of(*read) != bits_of(expected) ? 1 : 0;
+  const std::optional<float> got = read(text);
+  ASSERT_TRUE(got.has_value()) << text;
+  EXPECT_EQ(bits_of(*got), bits_of(expected))
+      << text << " read as " << *got << ", strtof gives " << expected;
+  differences += bits_of(*got) != bits_of(expected) ? 1 : 0;
 }
 
 // Each float, and the numbers exactly halfway to the next one (a tie, to the
@@ -142,14 +184,37 @@ TEST(DecimalNumber, ReadsAsStrtofAtEveryExponentAndHalfwayBetweenFloats) {
 TEST(DecimalNumber, ReadsEveryFormOfTheGrammar) {
   for (const char* number :
        {"0", "-0", "+.5", "5.", "1e5", "1E+05", "-2.5e-3", "007", "0.0e999999999"}) {
-    EXPECT_TRUE(winding::read_decimal_number(number).has_value()) << number;
+    EXPECT_TRUE(read(number).has_value()) << number;
   }
 }
 
 TEST(DecimalNumber, RefusesAnythingElse) {
   for (const char* refused : {"", "-", ".", "e5", ".e5", "1e", "1e+", "1.2.3", "0x10", "inf", "nan",
                               " 1", "1 ", "1,5", "+-1", "1e5.5", "1_000"}) {
-    EXPECT_FALSE(winding::read_decimal_number(refused).has_value()) << refused;
+    EXPECT_FALSE(read(refused).has_value()) << refused;
+  }
+}
+
+// Where a comma may stand for the point, as on the web page, one comma in the
+// point's place reads exactly as the point would; nothing else is taken that
+// was refused before, and where only the point may stand, a comma is refused.
+TEST(DecimalNumber, ReadsOneCommaAsThePointOnlyWhereAllowed) {
+  const auto with_comma = [](std::string_view text) {
+    return winding::read_decimal_number(text, winding::DecimalMark::point_or_comma);
+  };
+  for (const std::string comma :
+       {"12,5", ",5", "12,", "1,5e3", "-0,1", "+3,4028235e38", "1,00000005960464477539"}) {
+    std::string point = comma;
+    point[point.find(',')] = '.';
+    const std::optional<float> read_with_comma = with_comma(comma);
+    ASSERT_TRUE(read_with_comma.has_value()) << comma;
+    EXPECT_EQ(bits_of(*read_with_comma), bits_of(*read(point))) << comma;
+    EXPECT_EQ(with_comma(point), read(point)) << point;
+    EXPECT_FALSE(read(comma).has_value()) << comma;
+  }
+  for (const char* refused : {"1,2,3", "1.2,5", "1,2.5", ",", ",e5", ",,5", "1,,5", "1 000",
+                              "12,5abc", "1e5,5", "1e,5", "--1,5", ""}) {
+    EXPECT_FALSE(with_comma(refused).has_value()) << refused;
   }
 }
 
@@ -165,8 +230,8 @@ TEST(DecimalNumber, ReadsNumbersOfAnyLength) {
     return text;
   };
   const std::string zeros(999999, '0');
-  EXPECT_EQ(winding::read_decimal_number(joined({"0.", zeros, "1e1000001"})), 10.0F);
-  EXPECT_EQ(winding::read_decimal_number(joined({"1", zeros, "e-1000001"})), 0.01F);
+  EXPECT_EQ(read(joined({"0.", zeros, "1e1000001"})), 10.0F);
+  EXPECT_EQ(read(joined({"1", zeros, "e-1000001"})), 0.01F);
   const std::string halfway = exactly((1.0 + static_cast<double>(std::nextafter(1.0F, 2.0F))) / 2);
   const std::string_view halfway_digits = std::string_view(halfway).substr(0, halfway.find('e'));
   const std::string_view halfway_exponent = std::string_view(halfway).substr(halfway.find('e'));
@@ -183,9 +248,9 @@ TEST(DecimalNumber, ReadsNumbersOfAnyLength) {
 }
 
 TEST(DecimalNumber, HugeExponentsGiveInfinityOrZero) {
-  EXPECT_EQ(winding::read_decimal_number("1e999999999999"), std::numeric_limits<float>::infinity());
-  EXPECT_EQ(winding::read_decimal_number("-1e39"), -std::numeric_limits<float>::infinity());
-  EXPECT_EQ(bits_of(*winding::read_decimal_number("-1e-999999999999")), bits_of(-0.0F));
+  EXPECT_EQ(read("1e999999999999"), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(read("-1e39"), -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(bits_of(*read("-1e-999999999999")), bits_of(-0.0F));
 }
 
 }  // namespace
