@@ -36,7 +36,7 @@ bool is_blank(char byte) { return kBlanks.find(byte) != std::string_view::npos; 
 Answer answer(AnswerError error, std::string_view text, float value = 0.0F) {
   Answer expected;
   expected.error = error;
-  expected.text = std::string(text);
+  expected.text = winding::AnswerText(text);
   expected.value = value;
   return expected;
 }
@@ -132,7 +132,8 @@ Answer field_oracle(std::string_view bytes, Mark mark) {
 }
 
 bool same(const Answer& got, const Answer& expected) {
-  return got.error == expected.error && got.text == expected.text &&
+  return got.error == expected.error && got.text.held() == expected.text.held() &&
+         got.text.size() == expected.text.size() &&
          std::memcmp(&got.value, &expected.value, sizeof got.value) == 0;
 }
 

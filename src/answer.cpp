@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <utility>
 
 #include "answer_scanner.hpp"
 #include "decimal_number.hpp"
@@ -32,32 +31,33 @@ class TextBytes {
 
 }  // namespace
 
-std::string trimmed(std::string_view text) {
+std::string_view trimmed(std::string_view text) {
   const auto blank = [](char c) { return is_blank(static_cast<unsigned char>(c)); };
-  const std::string_view::const_iterator first = std::find_if_not(text.begin(), text.end(), blank);
-  const std::string_view::const_iterator last =
-      std::find_if_not(text.rbegin(), text.rend(), blank).base();
-  return {first, last};
+  const auto first =
+      static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), blank) - text.begin());
+  const auto last = static_cast<std::size_t>(
+      std::find_if_not(text.rbegin(), text.rend(), blank).base() - text.begin());
+  return text.substr(first, last > first ? last - first : 0);
 }
 
-Answer refused(AnswerError error, std::string text) {
+Answer refused(AnswerError error, const AnswerText& text) {
   Answer answer;
   answer.error = error;
-  answer.text = std::move(text);
+  answer.text = text;
   return answer;
 }
 
-Answer take_number(std::string text, DecimalMark mark) {
-  const std::optional<float> value = read_decimal_number(text, mark);
+Answer take_number(const AnswerText& text, DecimalMark mark) {
+  const std::optional<float> value = read_decimal_number(text.held(), mark);
   if (!value) {
-    return refused(AnswerError::not_a_number, std::move(text));
+    return refused(AnswerError::not_a_number, text);
   }
   if (std::isinf(*value)) {
-    return refused(AnswerError::out_of_range, std::move(text));
+    return refused(AnswerError::out_of_range, text);
   }
   Answer answer;
   answer.value = *value;
-  answer.text = std::move(text);
+  answer.text = text;
   return answer;
 }
 
@@ -75,7 +75,7 @@ Answer read_field(std::string_view field, DecimalMark mark) {
     return answer;
   }
   // More than one answer in the field: the whole field, trimmed, is what was typed.
-  return refused(AnswerError::not_a_number, trimmed(field));
+  return refused(AnswerError::not_a_number, AnswerText(trimmed(field)));
 }
 
 }  // namespace winding

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "decimal_number.hpp"
@@ -23,10 +23,38 @@ enum class AnswerError {
   out_of_range,  // a number too large for a float
 };
 
+// The bytes typed for an answer: the first kMaxAnswerLength of them, held in
+// place, and how many there were in all.
+class AnswerText {
+ public:
+  AnswerText() = default;
+  explicit AnswerText(std::string_view typed) {
+    for (const char byte : typed) {
+      push_back(byte);
+    }
+  }
+
+  void push_back(char byte) {
+    if (size_ < bytes_.size()) {
+      bytes_[size_] = byte;
+    }
+    ++size_;
+  }
+  // The bytes held: all of them, unless there were more than kMaxAnswerLength.
+  [[nodiscard]] std::string_view held() const {
+    return {bytes_.data(), size_ < bytes_.size() ? size_ : bytes_.size()};
+  }
+  [[nodiscard]] std::size_t size() const { return size_; }
+
+ private:
+  std::array<char, kMaxAnswerLength> bytes_{};
+  std::size_t size_ = 0;
+};
+
 struct Answer {
   float value = 0.0F;
   AnswerError error = AnswerError::none;
-  std::string text;  // the bytes typed, at most kMaxAnswerLength of them
+  AnswerText text;
 };
 
 // Reads the one answer typed into a field of its own, as on a form: white

@@ -6,9 +6,7 @@
 // grammar and overflow.
 
 #include <cstddef>
-#include <string>
 #include <string_view>
-#include <utility>
 
 #include "answer.hpp"
 #include "decimal_number.hpp"
@@ -35,13 +33,13 @@ constexpr bool is_blank(int byte) {
 }
 
 // `text` without the blanks around it.
-std::string trimmed(std::string_view text);
+std::string_view trimmed(std::string_view text);
 
 // An answer refused for `error`, showing `text`.
-Answer refused(AnswerError error, std::string text = {});
+Answer refused(AnswerError error, const AnswerText& text = AnswerText());
 
 // The collected text of an answer, taken as a number or refused.
-Answer take_number(std::string text, DecimalMark mark);
+Answer take_number(const AnswerText& text, DecimalMark mark);
 
 // Skips blanks, then collects one answer up to the next blank or the end, and
 // leaves the byte after it unread; `mark` says what a number's decimal mark
@@ -59,14 +57,14 @@ Answer scan_answer(Bytes& bytes, DecimalMark mark) {
   if (next == kEndOfInput) {
     return refused(AnswerError::input_ended);
   }
-  std::string text;
+  AnswerText text;
   for (; next != kEndOfInput && !is_blank(next); next = bytes.advance()) {
     if (text.size() == kMaxAnswerLength) {
-      return refused(AnswerError::too_long, std::move(text));
+      return refused(AnswerError::too_long, text);
     }
     text.push_back(static_cast<char>(next));
   }
-  return take_number(std::move(text), mark);
+  return take_number(text, mark);
 }
 
 }  // namespace winding

@@ -2,7 +2,6 @@
 
 #include <istream>
 #include <streambuf>
-#include <string>
 
 #include "answer_scanner.hpp"
 #include "decimal_number.hpp"

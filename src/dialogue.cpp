@@ -30,7 +30,7 @@ int run_dialogue(std::istream& in, std::ostream& out, std::ostream& err) {
     const Answer answer = read_answer(in, kConsoleDecimalMark);
     if (answer.error != AnswerError::none) {
       out << std::endl;
-      err << error_line(question, answer, kConsoleDecimalMark) << std::endl;
+      err << error_line(question, answer, kConsoleDecimalMark).view() << std::endl;
       return EXIT_FAILURE;
     }
     answers.*question.answer = answer.value;

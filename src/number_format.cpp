@@ -11,14 +11,6 @@
 
 namespace winding {
 
-void NumberText::append(std::string_view part) {
-  // Never more than kLongest by construction; cut rather than overrun.
-  const std::size_t taken = std::min(part.size(), kLongest - size_);
-  std::copy_n(part.begin(), taken, chars_.begin() + static_cast<std::ptrdiff_t>(size_));
-  size_ += taken;
-  chars_[size_] = '\0';
-}
-
 namespace {
 
 // printf's default precision: significant digits of %g.
@@ -215,31 +207,31 @@ void write_general_notation(const Rounded& number, NumberText& text) {
   const int exponent = number.exponent;
   if (exponent >= -4 && exponent < kSignificantDigits) {
     if (exponent < 0) {
-      text.append("0.");
-      text.append(std::string_view("000").substr(0, static_cast<std::size_t>(-exponent - 1)));
-      text.append(significant);
+      text += "0.";
+      text += std::string_view("000").substr(0, static_cast<std::size_t>(-exponent - 1));
+      text += significant;
       return;
     }
     const auto point = static_cast<std::size_t>(exponent) + 1;
-    text.append(all.substr(0, point));
+    text += all.substr(0, point);
     if (significant.size() > point) {
-      text.append(".");
-      text.append(significant.substr(point));
+      text += ".";
+      text += significant.substr(point);
     }
     return;
   }
-  text.append(all.substr(0, 1));
+  text += all.substr(0, 1);
   if (significant.size() > 1) {
-    text.append(".");
-    text.append(significant.substr(1));
+    text += ".";
+    text += significant.substr(1);
   }
   const int magnitude = std::abs(exponent);
   const std::array<char, 5> suffix{
       'e', exponent < 0 ? '-' : '+', static_cast<char>('0' + magnitude / 100),
       static_cast<char>('0' + magnitude / 10 % 10), static_cast<char>('0' + magnitude % 10)};
   const std::size_t hundreds = magnitude >= 100 ? 1 : 0;
-  text.append({suffix.data(), 2});
-  text.append({suffix.data() + 3 - hundreds, 2 + hundreds});
+  text += {suffix.data(), 2};
+  text += {suffix.data() + 3 - hundreds, 2 + hundreds};
 }
 
 }  // namespace
@@ -252,18 +244,18 @@ NumberText format_number(double value) {
   // its sign is the processor's: set on x86, clear on ARM, either in
   // WebAssembly. It is shown as x86 shows it, the same on every machine.
   if (std::isnan(value)) {
-    text.append("-nan");
+    text += "-nan";
     return text;
   }
   if (std::signbit(value)) {
-    text.append("-");
+    text += "-";
   }
   if (std::isinf(value)) {
-    text.append("inf");
+    text += "inf";
     return text;
   }
   if (value == 0) {
-    text.append("0");
+    text += "0";
     return text;
   }
   const Binary exact = binary(std::fabs(value));

@@ -1,63 +1,77 @@
 #include "texts.hpp"
 
+#include <array>
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "answer.hpp"
+#include "decimal_number.hpp"
+#include "fixed_text.hpp"
 #include "formulas.hpp"
+#include "number_format.hpp"
 
 namespace winding {
 namespace {
 
-// An answer shown in an error message is cut to this many bytes.
+// An answer shown in an error line is cut to this many bytes.
 constexpr std::size_t kShownAnswerLength = 40;
 
 // The typed answer in quotes, with non-printable bytes escaped and a long
-// answer cut short, so that the message stays one readable line.
-std::string quoted(const std::string& text) {
-  std::string shown = "\"";
-  for (std::size_t i = 0; i < text.size() && i < kShownAnswerLength; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
+// answer cut short, so that the line stays one readable line.
+void append_quoted(const AnswerText& text, ErrorLine& line) {
+  line += "\"";
+  const std::string_view shown = text.held().substr(0, kShownAnswerLength);
+  for (const char typed : shown) {
+    const auto byte = static_cast<unsigned char>(typed);
     if (byte == '"' || byte == '\\') {
-      shown += '\\';
-      shown += static_cast<char>(byte);
+      const std::array<char, 2> escaped{'\\', typed};
+      line += {escaped.data(), escaped.size()};
     } else if (byte >= 0x20 && byte < 0x7F) {
-      shown += static_cast<char>(byte);
+      line += {&typed, 1};
     } else {
       constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-      shown += "\\x";
-      shown += kHexDigits[byte / 16];
-      shown += kHexDigits[byte % 16];
+      const std::array<char, 4> escaped{'\\', 'x', kHexDigits[byte / 16], kHexDigits[byte % 16]};
+      line += {escaped.data(), escaped.size()};
     }
   }
   if (text.size() > kShownAnswerLength) {
-    shown += "...";
+    line += "...";
   }
-  return shown + "\"";
+  line += "\"";
 }
 
-std::string what_went_wrong(const Answer& answer, DecimalMark mark) {
+void append_what_went_wrong(const Answer& answer, DecimalMark mark, ErrorLine& line) {
   switch (answer.error) {
     case AnswerError::input_ended:
-      return "brak odpowiedzi, wejscie sie skonczylo";
+      line += "brak odpowiedzi, wejscie sie skonczylo";
+      break;
     case AnswerError::only_blanks:
-      return "brak odpowiedzi po " + std::to_string(kMaxBlankLength) + " pustych znakach";
+      line += "brak odpowiedzi po ";
+      line += format_number(static_cast<double>(kMaxBlankLength)).view();
+      line += " pustych znakach";
+      break;
     case AnswerError::too_long:
-      return "odpowiedz " + quoted(answer.text) + " jest za dluga (ponad " +
-             std::to_string(kMaxAnswerLength) + " znakow)";
+      line += "odpowiedz ";
+      append_quoted(answer.text, line);
+      line += " jest za dluga (ponad ";
+      line += format_number(static_cast<double>(kMaxAnswerLength)).view();
+      line += " znakow)";
+      break;
     case AnswerError::out_of_range:
-      return quoted(answer.text) + " jest poza zakresem liczb";
+      append_quoted(answer.text, line);
+      line += " jest poza zakresem liczb";
+      break;
     case AnswerError::not_a_number:
+      append_quoted(answer.text, line);
+      line += " nie jest liczba";
       // Where only a point is read, a comma is most likely a decimal comma.
-      if (mark == DecimalMark::point && answer.text.find(',') != std::string::npos) {
-        return quoted(answer.text) + " nie jest liczba (uzyj kropki dziesietnej)";
+      if (mark == DecimalMark::point && answer.text.held().find(',') != std::string_view::npos) {
+        line += " (uzyj kropki dziesietnej)";
       }
-      return quoted(answer.text) + " nie jest liczba";
+      break;
     case AnswerError::none:
       break;
   }
-  return {};
 }
 
 }  // namespace
@@ -82,8 +96,13 @@ const char* const kUnwritableResults = "blad: nie udalo sie zapisac wynikow";
 
 const char* const kPressEnter = "nacisnij enter, aby zakonczyc";
 
-std::string error_line(const Question& question, const Answer& answer, DecimalMark mark) {
-  return std::string("blad: ") + question.name + ": " + what_went_wrong(answer, mark);
+ErrorLine error_line(const Question& question, const Answer& answer, DecimalMark mark) {
+  ErrorLine line;
+  line += "blad: ";
+  line += question.name;
+  line += ": ";
+  append_what_went_wrong(answer, mark, line);
+  return line;
 }
 
 }  // namespace winding

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 
 #include "answer.hpp"
 #include "decimal_number.hpp"
+#include "fixed_text.hpp"
 #include "formulas.hpp"
 
 namespace winding {
@@ -35,8 +35,10 @@ inline constexpr std::size_t kResultCount = 4;
 extern const std::array<ResultLine, kResultCount> kResultLines;
 
 // The one line, without its line end, that refuses the answer to `question`,
-// read with the decimal mark `mark`.
-std::string error_line(const Question& question, const Answer& answer, DecimalMark mark);
+// read with the decimal mark `mark`: at most 240 bytes ("blad: ", a name, an
+// answer of up to 40 bytes each escaped as four, and what went wrong).
+using ErrorLine = FixedText<256>;
+ErrorLine error_line(const Question& question, const Answer& answer, DecimalMark mark);
 
 // The line that says the results could not be written.
 extern const char* const kUnwritableResults;

@@ -103,13 +103,18 @@ double from_bits(std::uint64_t bits) {
 // exponent digits, subnormals), and ones exactly halfway at their sixth digit
 // with a mantissa too wide for a float, and their neighbours either side.
 TEST(NumberFormat, MatchesPrintfForDoubles) {
+  constexpr int kRandom = 20000;
+  constexpr int kTies = 16;  // 1234565 * 10^15 is still a double exactly
   std::mt19937_64 draw(20261217);
   std::vector<double> values;
-  for (int i = 0; i < 20000; ++i) {
+  values.reserve(kRandom + 3 * kTies);
+  for (int i = 0; i < kRandom; ++i) {
     values.push_back(from_bits(draw()));
   }
-  for (double tie = 1234565; tie < 1e22; tie *= 10) {
+  double tie = 1234565;
+  for (int i = 0; i < kTies; ++i) {
     values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)});
+    tie *= 10;
   }
   int differences = 0;
   for (const double value : values) {
@@ -195,26 +200,31 @@ TEST(DecimalNumber, RefusesAnythingElse) {
   }
 }
 
-// Where a comma may stand for the point, as on the web page, one comma in the
-// point's place reads exactly as the point would; nothing else is taken that
-// was refused before, and where only the point may stand, a comma is refused.
+// Where a comma may stand for the point, as on the web page.
+std::optional<float> read_with_comma(std::string_view text) {
+  return winding::read_decimal_number(text, winding::DecimalMark::point_or_comma);
+}
+
+// One comma in the point's place reads exactly as the point would, where a
+// comma may stand for it; where only the point may, it is refused.
 TEST(DecimalNumber, ReadsOneCommaAsThePointOnlyWhereAllowed) {
-  const auto with_comma = [](std::string_view text) {
-    return winding::read_decimal_number(text, winding::DecimalMark::point_or_comma);
-  };
   for (const std::string comma :
        {"12,5", ",5", "12,", "1,5e3", "-0,1", "+3,4028235e38", "1,00000005960464477539"}) {
     std::string point = comma;
     point[point.find(',')] = '.';
-    const std::optional<float> read_with_comma = with_comma(comma);
-    ASSERT_TRUE(read_with_comma.has_value()) << comma;
-    EXPECT_EQ(bits_of(*read_with_comma), bits_of(*read(point))) << comma;
-    EXPECT_EQ(with_comma(point), read(point)) << point;
+    const std::optional<float> got = read_with_comma(comma);
+    ASSERT_TRUE(got.has_value()) << comma;
+    EXPECT_EQ(bits_of(*got), bits_of(*read(point))) << comma;
+    EXPECT_EQ(read_with_comma(point), read(point)) << point;
     EXPECT_FALSE(read(comma).has_value()) << comma;
   }
+}
+
+// Nothing that was refused before is taken because a comma may stand for the point.
+TEST(DecimalNumber, RefusesEveryOtherComma) {
   for (const char* refused : {"1,2,3", "1.2,5", "1,2.5", ",", ",e5", ",,5", "1,,5", "1 000",
                               "12,5abc", "1e5,5", "1e,5", "--1,5", ""}) {
-    EXPECT_FALSE(with_comma(refused).has_value()) << refused;
+    EXPECT_FALSE(read_with_comma(refused).has_value()) << refused;
   }
 }
 
