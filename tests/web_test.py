@@ -2,14 +2,17 @@
 """The web page in a real browser engine (chromium, firefox or webkit): it
 opens the built file from disk, a person's keystrokes go into its fields, and
 everything it shows is compared with what the console program prints for the
-same answers. Then the hosted folder, served from 127.0.0.1: installable,
+same answers (the page reads a decimal comma as the point, where the console
+refuses it). Then the hosted folder, served from 127.0.0.1: installable,
 working offline, and replaced by a new build.
 
 Usage: web_test.py ENGINE PAGE.html SITE_DIR CONSOLE_PROGRAM SCREENSHOT_DIR
 """
 
 import base64
+import ctypes
 import functools
+import math
 import http.server
 import itertools
 import json
@@ -36,8 +39,11 @@ QUESTIONS = ["power", "core-area", "secondary-voltage"]
 RESULTS = ["primary-wire-thickness", "secondary-wire-thickness", "primary-turns", "secondary-turns"]
 FIELDS = ["answer-" + key for key in QUESTIONS]
 LONGEST_FIELD = 257  # characters: the longest answer and one more
+# The numbers in the drawing, by the names the page shows them by.
+DRAWN = QUESTIONS + ["primary-voltage"] + RESULTS
 
-# What the page shows, read in one go: the results as their rows list them.
+# What the page shows, read in one go: the results as their rows list them,
+# and each number of the working with its name.
 READ_PAGE = """
 const text = (id) => document.getElementById(id).textContent;
 return {
@@ -47,9 +53,17 @@ return {
   lines: [...document.querySelectorAll("#results > div")].map((row) =>
     row.querySelector("dt").textContent + row.querySelector("output").value),
   drawing: !document.getElementById("drawing").hidden,
-  drawn: %(drawn)s.map((key) => text("drawn-" + key)),
+  drawn: %(drawn)s.map((name) => document.querySelector(
+    `#drawing [data-value="${name}"], #drawing [data-text="${name}"]`).textContent),
+  working: !document.getElementById("working").hidden,
+  worked: [...document.querySelectorAll("#working [data-value]")].map((number) =>
+    [number.dataset.value, number.textContent]),
 };
-""" % {"questions": json.dumps(QUESTIONS), "drawn": json.dumps(QUESTIONS + ["primary-voltage"] + RESULTS)}
+""" % {"questions": json.dumps(QUESTIONS), "drawn": json.dumps(DRAWN)}
+# What the drawing shows while an answer is refused: the fixed voltage alone.
+DRAWN_WHEN_REFUSED = ["", "", "", "160", "", "", "", ""]
+# The console's hint at a comma; the page, which reads one, does not give it.
+COMMA_HINT = " (uzyj kropki dziesietnej)"
 
 
 def wait_until(browser, body, seconds=10):
@@ -105,9 +119,44 @@ def console_result_lines(answers):
     return run.stdout.decode().split("\n")[1:]
 
 
-def as_float_text(answer):
-    """An answer as the calculation takes it, a float, written as %g."""
-    return "%g" % struct.unpack("f", struct.pack("f", float(answer)))[0]
+def page_reads(answer):
+    """An answer as the page reads it: one comma where the point may stand is
+    the point, so the answer with its first comma made a point, where the
+    console takes that as a number (in range or not), and otherwise the
+    answer as it is."""
+    pointed = answer.replace(",", ".", 1)
+    if pointed == answer or " nie jest liczba" in console_error_line(0, pointed):
+        return answer
+    return pointed
+
+
+def page_error_line(position, answer):
+    """The page's error line for `answer` to question `position`: the
+    console's for the answer as the page reads it, showing what was typed,
+    without the comma hint."""
+    read = page_reads(answer)
+    line = console_error_line(position, read).replace(COMMA_HINT, "")
+    return line.replace('"%s"' % read.strip(), '"%s"' % answer.strip())
+
+
+_C_LIBRARY = ctypes.CDLL(None)
+_C_LIBRARY.strtof.restype = ctypes.c_float
+_C_LIBRARY.strtof.argtypes = [ctypes.c_char_p, ctypes.c_void_p]
+
+
+def as_float(answer):
+    """An accepted answer's float, rounded once from its text, as strtof does."""
+    return float(_C_LIBRARY.strtof(answer.strip().encode(), None))
+
+
+def single(value):
+    """A double rounded to single precision, as C rounds it."""
+    return ctypes.c_float(value).value
+
+
+def written(value):
+    """A number as the program writes it: printf's %g, any NaN as "-nan"."""
+    return "-nan" if math.isnan(value) else "%g" % value
 
 
 def drawn_numbers(answers, result_lines):
@@ -115,8 +164,32 @@ def drawn_numbers(answers, result_lines):
     cross-section, the two voltages, then the results as the console prints
     them, without their labels."""
     values = [line.rsplit(": ", 1)[1] for line in result_lines]
-    return [as_float_text(answers[0]), as_float_text(answers[1]), as_float_text(answers[2]), "160",
-            values[0], values[1], values[2], values[3]]
+    return [written(as_float(answer)) for answer in answers] + ["160"] + values
+
+
+def divide(dividend, divisor):
+    """IEEE division, which Python refuses by zero."""
+    if divisor:
+        return dividend / divisor
+    if dividend == 0 or math.isnan(dividend):
+        return math.nan
+    return math.copysign(math.inf, dividend) * math.copysign(1, divisor)
+
+
+def worked_numbers(answers, result_lines):
+    """Each number of the working by its name, worked out here for three
+    answers the console takes: the answers as taken, the steps in the
+    program's order of arithmetic (a double for each winding's current and
+    wire, single precision for the turns), and the console's results."""
+    power, core_area, voltage = (as_float(answer) for answer in answers)
+    numbers = dict(zip(QUESTIONS, (written(value) for value in (power, core_area, voltage))))
+    numbers.update(zip(RESULTS, (line.rsplit(": ", 1)[1] for line in result_lines)))
+    for winding, winding_voltage in [("primary", 160.0), ("secondary", voltage)]:
+        current = divide(power * 0.9, winding_voltage)
+        numbers[winding + "-current"] = written(current)
+        numbers[winding + "-wire-area"] = written(current / 5)
+    numbers["voltage-ratio"] = written(single(divide(160.0, voltage)))
+    return numbers
 
 
 def fragment(answers):
@@ -152,6 +225,19 @@ def form_cases():
             continue
         if all(answer.isprintable() for answer in typed):
             yield case, typed
+
+
+# The table's cases that no form holds, each for its reason.
+CANNOT_FIT_A_FORM = {
+    # control bytes, which a person cannot type into a field
+    "control_bytes_and_quotes_at_1", "control_bytes_and_quotes_at_2", "control_bytes_and_quotes_at_3",
+    # fewer than three answers
+    "empty_input", "only_white_space", "input_ends_before_answer_2", "input_ends_before_answer_3",
+    # input that never ends
+    "endless_zero_bytes", "endless_digits", "endless_blank_lines",
+    # more blanks before an answer than three fields hold
+    "most_blanks_before_an_answer", "one_blank_too_many_before_an_answer",
+}
 
 
 class Page(unittest.TestCase):
@@ -211,14 +297,25 @@ class Page(unittest.TestCase):
         return self.browser.run(READ_PAGE)
 
     def check_against_console(self, answers):
+        """Types three answers and compares all the page shows with what the
+        console gives for them as the page reads them: its error lines, or
+        its results, the drawing and the working."""
         shown = self.type_answers(answers)
-        expected_errors = [console_error_line(i, answer) for i, answer in enumerate(answers)]
+        expected_errors = [page_error_line(i, answer) for i, answer in enumerate(answers)]
         self.assertEqual(shown["errors"], expected_errors, answers)
         if any(expected_errors):
-            self.assertFalse(shown["shown"], answers)
+            self.assertFalse(shown["shown"] or shown["drawing"] or shown["working"], answers)
+            self.assertEqual(shown["drawn"], DRAWN_WHEN_REFUSED, answers)
+            self.assertEqual(shown["worked"], [[name, ""] for name, _ in shown["worked"]], answers)
         else:
-            self.assertTrue(shown["shown"], answers)
-            self.assertEqual(shown["lines"], console_result_lines(answers), answers)
+            read = [page_reads(answer) for answer in answers]
+            lines = console_result_lines(read)
+            self.assertTrue(shown["shown"] and shown["drawing"] and shown["working"], answers)
+            self.assertEqual(shown["lines"], lines, answers)
+            self.assertEqual(shown["drawn"], drawn_numbers(read, lines), answers)
+            numbers = worked_numbers(read, lines)
+            self.assertEqual(shown["worked"], [[name, numbers[name]] for name, _ in shown["worked"]], answers)
+        return shown
 
     def test_labels_are_the_console_prompts_tied_to_their_fields(self):
         labels = self.browser.run(
@@ -226,9 +323,17 @@ class Page(unittest.TestCase):
         self.assertEqual(labels, console_prompts())
 
     def test_table_cases_that_fit_a_form(self):
-        checked = 0
+        """Each case of the table that a form can hold: where no answer has a
+        comma, the page shows what the table says the console prints, and
+        otherwise what the console gives for the answers as the page reads
+        them. The table's other cases are those listed as not fitting one."""
+        typed = set()
         for case, answers in form_cases():
+            typed.add(case["name"])
             with self.subTest(case=case["name"]):
+                if any("," in answer for answer in answers):
+                    self.check_against_console(answers)
+                    continue
                 shown = self.type_answers(answers)
                 errors = ["", "", ""]
                 if case["status"] != 0:
@@ -236,15 +341,16 @@ class Page(unittest.TestCase):
                 self.assertEqual(shown["errors"], errors)
                 self.assertEqual(shown["shown"], case["status"] == 0)
                 self.assertEqual(shown["drawing"], case["status"] == 0)
+                self.assertEqual(shown["working"], case["status"] == 0)
                 if case["status"] == 0:
                     lines = case["out"].decode().split("\n")[1:]
                     self.assertEqual(shown["lines"], lines)
                     self.assertEqual(shown["drawn"], drawn_numbers(answers, lines))
-                else:  # no numbers drawn while an answer is refused
-                    self.assertEqual(shown["drawn"], [""] * 8)
-            checked += 1
-        print("\n%d of the table's cases typed into the form" % checked)
-        self.assertGreater(checked, 60)
+                    numbers = worked_numbers(answers, lines)
+                    self.assertEqual(shown["worked"], [[name, numbers[name]] for name, _ in shown["worked"]])
+                else:
+                    self.assertEqual(shown["drawn"], DRAWN_WHEN_REFUSED)
+        self.assertEqual({case["name"] for case in read_cases()} - typed, CANNOT_FIT_A_FORM)
 
     def test_answers_only_a_form_holds(self):
         """Blanks around an answer, empty fields and several refused answers
@@ -262,25 +368,25 @@ class Page(unittest.TestCase):
         def number():
             text = draw.choice(["", "", "+", "-"]) + str(draw.randint(0, 10 ** draw.randint(0, 9)))
             if draw.random() < 0.5:
-                text += "." + str(draw.randint(0, 99999))
+                text += draw.choice(".,") + str(draw.randint(0, 99999))
             if draw.random() < 0.3:
                 text += draw.choice("eE") + draw.choice(["", "+", "-"]) + str(draw.randint(0, 45))
             return text
 
-        def answer():
+        def junk_or_number():
             if draw.random() < 0.75:
-                text = number()
-            else:
-                text = "".join(draw.choice(junk) for _ in range(draw.randint(1, 5)))
+                return number()
+            return "".join(draw.choice(junk) for _ in range(draw.randint(1, 5)))
+
+        def blanks_around(text):
             return draw.choice(["", " "]) + text + draw.choice(["", "  "])
 
-        completed = 0
-        for _ in range(100):
-            answers = [answer() for _ in range(3)]
-            with self.subTest(answers=answers):
-                self.check_against_console(answers)
-            completed += not any(console_error_line(i, a) for i, a in enumerate(answers))
-        self.assertGreater(completed, 20, "too few random answers gave results to compare")
+        # Numbers alone, which mostly give results, then numbers and junk.
+        for _ in range(50):
+            for answer in (number, junk_or_number):
+                answers = [blanks_around(answer()) for _ in range(3)]
+                with self.subTest(answers=answers):
+                    self.check_against_console(answers)
 
     def test_two_numbers_in_one_field_are_refused(self):
         shown = self.type_answers(["100", "10 20", "12"])
@@ -293,17 +399,112 @@ class Page(unittest.TestCase):
         self.browser.run("document.getElementById(arguments[0]).focus()", FIELDS[1])
         self.browser.type(",5")
         shown = self.browser.run(READ_PAGE)
-        self.assertEqual(shown["errors"][1], console_error_line(1, "10,5"))
+        self.assertEqual(shown["errors"], ["", "", ""])
+        self.assertEqual(shown["lines"], console_result_lines(["100", "10.5", "12"]))
+        self.browser.type("x")
+        shown = self.browser.run(READ_PAGE)
+        self.assertEqual(shown["errors"][1], 'blad: przekroj rdzenia: "10,5x" nie jest liczba')
         self.assertFalse(shown["shown"])
-        self.browser.type(Keys.BACKSPACE * 2)
+        self.browser.type(Keys.BACKSPACE * 3)
         shown = self.browser.run(READ_PAGE)
         self.assertEqual(shown["errors"], ["", "", ""])
         self.assertEqual(shown["lines"], console_result_lines(["100", "10", "12"]))
 
+    def test_a_decimal_comma_reads_as_the_point(self):
+        """One comma where the point may stand: the page shows what the console
+        shows for the point, writes its numbers with a point and keeps the
+        comma in the field. Any other comma is refused, with no hint to use a
+        point."""
+        for answers, pointed in [(["12,5", ",5", "12,"], ["12.5", ".5", "12."]),
+                                 (["1,5e3", "-0,25", "+24,0E-1"], ["1.5e3", "-0.25", "+24.0E-1"])]:
+            with self.subTest(answers=answers):
+                shown = self.type_answers(answers)
+                self.assertEqual(shown["fields"], answers)
+                self.assertEqual(shown["errors"], ["", "", ""])
+                lines = console_result_lines(pointed)
+                self.assertEqual(shown["lines"], lines)
+                self.assertEqual(shown["drawn"], drawn_numbers(pointed, lines))
+        for answers in [["1,2,3", "1.2,5", "12,5abc"], ["1 000", ",", "1e5,5"]]:
+            with self.subTest(answers=answers):
+                shown = self.type_answers(answers)
+                self.assertEqual(shown["errors"], [
+                    'blad: %s: "%s" nie jest liczba' % (name, answer) for name, answer in
+                    zip(["moc przetwornicy", "przekroj rdzenia", "napiecie na uzw. wtornym"], answers)])
+                self.assertFalse(shown["shown"])
+
+    def test_a_link_with_a_comma_opens_the_same_calculation(self):
+        expected = console_result_lines(["100", "12.5", "12"])
+        for fragment in ["#moc=100&przekroj=12%2C5&napiecie=12", "#moc=100&przekroj=12,5&napiecie=12"]:
+            with self.subTest(fragment=fragment):
+                shown = self.open_at(fragment)
+                self.assertEqual(shown["fields"], ["100", "12,5", "12"])
+                self.assertEqual(shown["lines"], expected)
+                self.assertEqual(shown["drawn"][1], "12.5")
+
+    def test_at_the_bench_with_a_phone(self):
+        """Chromium as a phone: 390 by 844, touch, Polish. Each field asks for
+        the number keypad, with Enter named for what it does, and nothing that
+        changes what is typed; answers typed with commas give the console's
+        numbers, and the working, opened with a tap, shows each thickness and
+        turn count as the results do."""
+        if not hasattr(self.browser, "cdp"):
+            self.skipTest("a phone is emulated through Chromium's DevTools")
+        self.browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.browser.cdp("Emulation.setLocaleOverride", {"locale": "pl-PL"})
+        self.browser.set_viewport(390, 844)
+        self.open_page()
+        keypad = self.browser.run("""return [...document.querySelectorAll("input")].map((field) =>
+            ["inputmode", "enterkeyhint", "autocapitalize", "autocorrect", "autocomplete", "spellcheck"]
+              .map((name) => field.getAttribute(name)));""")
+        no_changes = ["off", "off", "off", "false"]
+        self.assertEqual(keypad, [["decimal", "next"] + no_changes] * 2 + [["decimal", "done"] + no_changes])
+        shown = self.check_against_console(["250,5", "12,5", "24,2"])
+        summary = self.browser.run("""const summary = document.querySelector("#working summary");
+            summary.scrollIntoView({block: "center"});
+            const box = summary.getBoundingClientRect();
+            return [box.x + box.width / 2, box.y + box.height / 2];""")
+        self.browser.cdp("Input.dispatchTouchEvent", {
+            "type": "touchStart", "touchPoints": [{"x": summary[0], "y": summary[1]}]})
+        self.browser.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        wait_until(self.browser, 'return document.getElementById("working").open')
+        results = dict(zip(RESULTS, (line.rsplit(": ", 1)[1] for line in shown["lines"])))
+        in_working = [[name, text] for name, text in shown["worked"] if name in results]
+        self.assertEqual({name for name, _ in in_working}, set(RESULTS))
+        self.assertEqual(in_working, [[name, results[name]] for name, _ in in_working])
+        self.browser.screenshot(pathlib.Path(SHOTS) / "working-390x844-phone-light-chromium.png")
+
+    def test_the_working_step_by_step(self):
+        """The worked example's working, line by line, as a person reads it."""
+        self.type_answers(["100", "10", "12"])
+        self.browser.run('document.getElementById("working").open = true')
+        lines = self.browser.run("""return [...document.querySelectorAll("#working h2, #working li")]
+            .map((line) => line.innerText.replace(/\\s+/g, " ").trim());""")
+        self.assertEqual(lines, [
+            "uzwojenie pierwotne",
+            "prąd: I1 = P × 0.9 ÷ U1 = 100 × 0.9 ÷ 160 = 0.5625 A",
+            "przekrój drutu: A1 = I1 ÷ 5 = 0.5625 ÷ 5 = 0.1125 mm²",
+            "grubość drutu: d1 = √(4 × A1 ÷ 3.1415) = √(4 × 0.1125 ÷ 3.1415) = 0.378475 mm",
+            "liczba zwojów: z1 = 53 ÷ S = 53 ÷ 10 = 5.3",
+            "uzwojenie wtórne",
+            "prąd: I2 = P × 0.9 ÷ U2 = 100 × 0.9 ÷ 12 = 7.5 A",
+            "przekrój drutu: A2 = I2 ÷ 5 = 7.5 ÷ 5 = 1.5 mm²",
+            "grubość drutu: d2 = √(4 × A2 ÷ 3.1415) = √(4 × 1.5 ÷ 3.1415) = 1.382 mm",
+            "liczba zwojów: z2 = z1 ÷ (U1 ÷ U2) = 5.3 ÷ (160 ÷ 12) = 5.3 ÷ 13.3333 = 0.3975",
+        ])
+        # Reached from the keyboard: the next stop after the button, opened with Enter.
+        self.browser.run('document.getElementById("working").open = false;'
+                         ' document.getElementById("compute").focus();')
+        self.browser.type(Keys.TAB)
+        self.assertEqual(self.browser.run("return document.activeElement.textContent"), "jak to policzono")
+        if ENGINE == "firefox":
+            self.skipTest("Firefox's driver does not press a summary with keys")
+        self.browser.type(Keys.ENTER)
+        wait_until(self.browser, 'return document.getElementById("working").open')
+
     def test_nothing_is_drawn_before_the_first_results(self):
         shown = self.browser.run(READ_PAGE)
-        self.assertFalse(shown["drawing"])
-        self.assertEqual(shown["drawn"], [""] * 8)
+        self.assertFalse(shown["drawing"] or shown["working"])
+        self.assertEqual(shown["drawn"], DRAWN_WHEN_REFUSED)
         self.assertEqual(self.browser.run("return location.hash"), "")
 
     def test_a_link_keeps_the_calculation(self):
@@ -425,10 +626,16 @@ class Page(unittest.TestCase):
                    for prompt, answer, unit in zip(console_prompts(), ["100", "10", "12"], ["W", "cm²", "V"])]
         drawing = ["P = 100 W", "S = 10 cm²", "160 V", "12 V", "⌀ 0.378475 mm", "⌀ 1.382 mm", "5.3 zw.",
                    "0.3975 zw."]
-        for shown in [TITLE] + answers + console_result_lines(["100", "10", "12"]) + drawing:
+        # The working, closed on the screen, and the link to add to the page's address.
+        working = ["jak to policzono", "uzwojenie pierwotne", "= 100 × 0.9 ÷ 160", "= 0.5625 A",
+                   "= √(4 × 1.5 ÷ 3.1415)", "= 5.3 ÷ 13.3333", "uzwojenie wtórne"]
+        link = ["Aby otworzyć to obliczenie, dopisz to na końcu adresu tej strony: "
+                "#moc=100&przekroj=10&napiecie=12"]
+        for shown in [TITLE] + answers + console_result_lines(["100", "10", "12"]) + drawing + working + link:
             self.assertIn(shown, words)
-        for hidden in ["oblicz", "kopiuj", "drukuj", "blad"]:
-            self.assertNotIn(hidden, words)
+        self.assertTrue(words.endswith(link[0]), words[-200:])
+        for hidden in ["oblicz", "kopiuj", "drukuj", "blad", "Link do tego obliczenia"]:
+            self.assertNotRegex(words, r"\b%s\b" % hidden)
         # A picture of the sheet, for people to look at; every pixel grey.
         subprocess.run(["pdftoppm", "-png", "-r", "60", "-singlefile", str(pdf), str(pdf.with_suffix(""))],
                        check=True)
@@ -531,8 +738,9 @@ class Page(unittest.TestCase):
         results, at phone and desktop size, in light and dark colours."""
         if ENGINE != "chromium":
             self.skipTest("checked in Chromium, which can show both colour schemes")
-        states = {"empty form": None, "refused answers": ["12,5", "", "abc"],
-                  "results and the drawing": ["100", "10", "12"]}
+        states = {"empty form": None, "refused answers": ["12,5x", "", "abc"],
+                  "results and the drawing": ["100", "10", "12"],
+                  "the working open": ["100", "10", "12"]}
         try:
             for width, height in [(360, 640), (1280, 800)]:
                 self.browser.set_viewport(width, height)
@@ -542,6 +750,8 @@ class Page(unittest.TestCase):
                         self.open_page()
                         if answers:
                             self.type_answers(answers)
+                        if state == "the working open":
+                            self.browser.run('document.getElementById("working").open = true')
                         if state == "results and the drawing" and scheme == "dark":
                             # and the results selected for copying by hand
                             self.browser.run("navigator.clipboard.writeText = () => Promise.reject();"
@@ -569,6 +779,12 @@ class Page(unittest.TestCase):
                 self.browser.screenshot(pathlib.Path(SHOTS) / (shot % "results"))
                 self.browser.run('document.getElementById("actions").scrollIntoView({block: "end"})')
                 self.browser.screenshot(pathlib.Path(SHOTS) / (shot % "drawing"))
+                self.browser.run('const working = document.getElementById("working");'
+                                 ' working.open = true; working.scrollIntoView();')
+                self.assertLessEqual(self.browser.run("return document.documentElement.scrollWidth"),
+                                     self.browser.run("return innerWidth"))
+                self.browser.screenshot(pathlib.Path(SHOTS) / (shot % "working"))
+                self.browser.run('document.getElementById("working").open = false')
                 self.type_answers(["100", "12,5", ""])
                 self.browser.screenshot(pathlib.Path(SHOTS) / (shot % "errors"))
         finally:
@@ -703,6 +919,15 @@ class Hosted(unittest.TestCase):
         self.assertFalse(old & caches, "the old cache of this copy is still there")
         self.assertEqual(len(caches - neighbours), 1, caches)
         self.assertEqual(self.results_for(["100", "10", "12"]), console_result_lines(["100", "10", "12"]))
+
+    def test_the_printed_sheet_ends_with_the_whole_address(self):
+        if ENGINE != "chromium":
+            self.skipTest("print media is emulated through Chromium's DevTools")
+        self.open()
+        self.results_for(["100", "12,5", "12"])
+        self.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
+        printed = self.browser.run('return document.getElementById("sheet-link").innerText')
+        self.assertEqual(printed, "Link do tego obliczenia: " + self.url + "#moc=100&przekroj=12%2C5&napiecie=12")
 
     def test_the_bare_page_served_alone_asks_for_nothing(self):
         """winding_calculator.html alone on a web server: no manifest, icon

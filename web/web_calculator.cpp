@@ -1,132 +1,160 @@
-// What the web page calls: the calculator's own texts, and the calculation of
-// the form, as plain C functions over UTF-8 strings. Each question and result
-// is named by its key, which the page finds its elements by; an index runs
-// over kQuestions or kResultLines, and one out of range gives "". A returned
-// string stays valid until the next winding_calculate.
+// What the web page calls: plain C functions over byte buffers that this code
+// owns. The page writes the fields' UTF-8 bytes into one buffer; what comes
+// back is written into another as named texts, each a name and its text, both
+// ended by a NUL: the page fills the elements named after each. The names are
+// the calculator's own keys: a question's or a result's, a step's of the
+// working, a constant's, with a prefix for what is shown of it.
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "answer.hpp"
 #include "calculation.hpp"
+#include "decimal_number.hpp"
+#include "fixed_text.hpp"
 #include "formulas.hpp"
 #include "number_format.hpp"
 #include "texts.hpp"
 
+// What the module gives the page, by name, through Emscripten's loader.
+#define WINDING_EXPORT(name) extern "C" EMSCRIPTEN_KEEPALIVE
+
 namespace {
 
-// The form as last calculated.
-struct Form {
-  std::array<std::string, winding::kQuestionCount> error_lines;  // "" for a number
-  bool computed = false;                                         // all three are numbers
-  winding::ShownCalculation shown;
+// A Polish hand writes twelve and a half as 12,5, and a phone's number keypad
+// in a Polish locale offers the comma: the page reads it as the point.
+constexpr winding::DecimalMark kPageDecimalMark = winding::DecimalMark::point_or_comma;
+
+// A field holds one character more than the longest answer, so that an
+// answer too long is seen to be; the page keeps no more of it than that. One
+// UTF-16 unit of it takes at most three bytes of UTF-8.
+constexpr std::size_t kFieldLength = winding::kMaxAnswerLength + 1;
+constexpr std::size_t kFieldBytes = 3 * kFieldLength;
+
+std::array<char, winding::kQuestionCount * kFieldBytes> g_fields{};
+
+// Named texts, one after another, in place: a name, then its text in one or
+// more parts, each ended by a NUL.
+class NamedTexts {
+ public:
+  // Starts a text named `prefix` followed by `key`; its parts follow.
+  NamedTexts& name(std::string_view prefix, std::string_view key) {
+    bytes_ += prefix;
+    bytes_ += key;
+    return end();
+  }
+  NamedTexts& operator+=(std::string_view part) {
+    bytes_ += part;
+    return *this;
+  }
+  NamedTexts& end() {
+    bytes_ += std::string_view("\0", 1);
+    return *this;
+  }
+  void add(std::string_view prefix, std::string_view key, std::string_view text) {
+    name(prefix, key);
+    bytes_ += text;
+    end();
+  }
+  void clear() { bytes_ = {}; }
+  [[nodiscard]] const char* data() const { return bytes_.view().data(); }
+  [[nodiscard]] int size() const { return static_cast<int>(bytes_.view().size()); }
+
+ private:
+  // Never full: a calculation's texts, three error lines of at most 256 bytes
+  // among them, take less than a third of it.
+  winding::FixedText<4096> bytes_;
 };
 
-Form& form() {
-  static Form last;
-  return last;
-}
-
-template <typename Table, typename Text>
-const char* at(const Table& table, int index, Text text) {
-  if (index < 0 || static_cast<std::size_t>(index) >= table.size()) {
-    return "";
-  }
-  return text(table[static_cast<std::size_t>(index)]);
-}
+NamedTexts g_named;
 
 }  // namespace
 
-extern "C" {
+// Where the page writes the fields: each in a place of kFieldBytes of its own,
+// in the order of the questions.
+WINDING_EXPORT(winding_fields) char* winding_fields() { return g_fields.data(); }
 
-EMSCRIPTEN_KEEPALIVE int winding_question_count() {
-  return static_cast<int>(winding::kQuestions.size());
+// Where the named texts are, after winding_texts or winding_calculate.
+WINDING_EXPORT(winding_named_texts) const char* winding_named_texts() { return g_named.data(); }
+
+// The texts that never change: the questions' keys in the order they are
+// asked, one space between ("questions"), each question's prompt ("prompt-"
+// and its key), each result's label and unit ("label-", "unit-"), each
+// constant of the formulas (its key), and how many characters a field holds
+// and its place's bytes ("field-length", "field-bytes"). Returns their size
+// in bytes.
+WINDING_EXPORT(winding_texts) int winding_texts() {
+  g_named.clear();
+  g_named.name("questions", "");
+  for (const winding::Question& question : winding::kQuestions) {
+    g_named += &question == winding::kQuestions.data() ? "" : " ";
+    g_named += question.key;
+  }
+  g_named.end();
+  for (const winding::Question& question : winding::kQuestions) {
+    g_named.add("prompt-", question.key, question.prompt);
+  }
+  for (const winding::ResultLine& line : winding::kResultLines) {
+    g_named.add("label-", line.key, line.label);
+    g_named.add("unit-", line.key, line.unit);
+  }
+  for (const winding::FormulaConstant& constant : winding::kFormulaConstants) {
+    g_named.add("", constant.key, winding::format_number(constant.value).view());
+  }
+  g_named.add("field-", "length", winding::format_number(static_cast<double>(kFieldLength)).view());
+  g_named.add("field-", "bytes", winding::format_number(static_cast<double>(kFieldBytes)).view());
+  return g_named.size();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* winding_question_key(int question) {
-  return at(winding::kQuestions, question, [](const auto& asked) { return asked.key; });
-}
-
-EMSCRIPTEN_KEEPALIVE const char* winding_prompt(int question) {
-  return at(winding::kQuestions, question, [](const auto& asked) { return asked.prompt; });
-}
-
-EMSCRIPTEN_KEEPALIVE int winding_result_count() {
-  return static_cast<int>(winding::kResultLines.size());
-}
-
-EMSCRIPTEN_KEEPALIVE const char* winding_result_key(int result) {
-  return at(winding::kResultLines, result, [](const auto& line) { return line.key; });
-}
-
-EMSCRIPTEN_KEEPALIVE const char* winding_result_label(int result) {
-  return at(winding::kResultLines, result, [](const auto& line) { return line.label; });
-}
-
-EMSCRIPTEN_KEEPALIVE const char* winding_result_unit(int result) {
-  return at(winding::kResultLines, result, [](const auto& line) { return line.unit; });
-}
-
-// The fixed voltage of the primary winding, as the results are written.
-EMSCRIPTEN_KEEPALIVE const char* winding_primary_voltage() {
-  static const winding::NumberText voltage = winding::shown_primary_voltage();
-  return voltage.c_str();
-}
-
-// The longest answer read; a field holds one character more, so that an
-// answer too long is seen to be.
-EMSCRIPTEN_KEEPALIVE int winding_longest_answer() {
-  return static_cast<int>(winding::kMaxAnswerLength);
-}
-
-// Reads the form's fields, in the order of the questions, and calculates when
-// each holds one number: `sizes` holds the length in bytes of each, and
-// `text` their UTF-8 bytes one after another (any byte, a NUL too, is part of
-// an answer, as on the console). Returns 1 when it calculated, else 0.
-EMSCRIPTEN_KEEPALIVE int winding_calculate(const std::uint32_t* sizes, const char* text) {
-  Form& last = form();
+// Reads the three fields, the given number of bytes of each, and calculates
+// when each holds one number. Names the error line of each ("error-" and its
+// key, "" for a number), and when it calculated: each answer as taken and
+// each result and step of the working (their keys), and the results as the
+// console prints them ("results-text"). Returns their size in bytes.
+WINDING_EXPORT(winding_calculate)
+int winding_calculate(int power_bytes, int core_area_bytes, int secondary_voltage_bytes) {
+  const std::array<int, winding::kQuestionCount> sizes{power_bytes, core_area_bytes,
+                                                       secondary_voltage_bytes};
+  g_named.clear();
   winding::Answers answers;
-  last.computed = true;
+  bool computed = true;
   for (std::size_t i = 0; i < winding::kQuestions.size(); ++i) {
     const winding::Question& question = winding::kQuestions[i];
-    const winding::Answer answer = winding::read_field({text, sizes[i]});
-    text += sizes[i];
-    last.error_lines[i].clear();
+    const auto size =
+        static_cast<std::size_t>(std::clamp(sizes[i], 0, static_cast<int>(kFieldBytes)));
+    const winding::Answer answer =
+        winding::read_field({g_fields.data() + i * kFieldBytes, size}, kPageDecimalMark);
+    g_named.name("error-", question.key);
     if (answer.error != winding::AnswerError::none) {
-      last.error_lines[i] = winding::error_line(question, answer);
-      last.computed = false;
+      g_named += winding::error_line(question, answer, kPageDecimalMark).view();
+      computed = false;
     }
+    g_named.end();
     answers.*question.answer = answer.value;
   }
-  if (last.computed) {
-    last.shown = winding::shown_calculation(answers);
+  if (!computed) {
+    return g_named.size();
   }
-  return last.computed ? 1 : 0;
+  const winding::ShownCalculation shown = winding::shown_calculation(answers);
+  for (std::size_t i = 0; i < winding::kQuestions.size(); ++i) {
+    g_named.add("", winding::kQuestions[i].key, shown.answers[i].view());
+  }
+  for (std::size_t i = 0; i < winding::kResultLines.size(); ++i) {
+    g_named.add("", winding::kResultLines[i].key, shown.results[i].view());
+  }
+  for (std::size_t i = 0; i < winding::kWorkingSteps.size(); ++i) {
+    g_named.add("", winding::kWorkingSteps[i].key, shown.working[i].view());
+  }
+  g_named.name("results-", "text");
+  for (std::size_t i = 0; i < winding::kResultLines.size(); ++i) {
+    g_named += i == 0 ? "" : "\n";
+    g_named += winding::kResultLines[i].label;
+    g_named += shown.results[i].view();
+  }
+  g_named.end();
+  return g_named.size();
 }
-
-// The error line of a question's field, "" when it holds one number.
-EMSCRIPTEN_KEEPALIVE const char* winding_error_line(int question) {
-  return at(form().error_lines, question, [](const std::string& line) { return line.c_str(); });
-}
-
-// An answer as the calculation took it; "" unless it calculated.
-EMSCRIPTEN_KEEPALIVE const char* winding_answer_taken(int question) {
-  const Form& last = form();
-  return last.computed ? at(last.shown.answers, question,
-                            [](const winding::NumberText& taken) { return taken.c_str(); })
-                       : "";
-}
-
-// A result as the program writes it; "" unless it calculated.
-EMSCRIPTEN_KEEPALIVE const char* winding_result(int result) {
-  const Form& last = form();
-  return last.computed ? at(last.shown.results, result,
-                            [](const winding::NumberText& written) { return written.c_str(); })
-                       : "";
-}
-
-}  // extern "C"
