@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """The web page's weight and speed: its size as served compressed (gzip -9),
-and where those bytes go (its WebAssembly, the loader script, the page
-itself), and the time from opening it in headless Chromium to the first results (the
+and where those bytes go (its WebAssembly, its script, the page itself), and
+the time from opening it in headless Chromium to the first results (the
 worked example 100, 10, 12 computed and shown), against a floor page: the
 same HTML and CSS whose few lines of plain script show four fixed numbers,
 with no WebAssembly. The two are loaded in turn, in the same browser, after
 one uncounted load of each (the browser's first starts its processes), and
-the medians and their ratio are printed. Builds nothing.
+the medians of at least 15 loads each and their ratio are printed. Builds
+nothing.
 
 Fails only when the page is over its size budget; times are only printed
 against their target, as a machine's load moves them.
@@ -14,7 +15,6 @@ against their target, as a machine's load moves them.
 Usage: bench/web_page.py PATH/TO/winding_calculator.html [RUNS]
 """
 
-import base64
 import gzip
 import pathlib
 import re
@@ -29,8 +29,9 @@ sys.path[:0] = [str(ROOT / "tests"), str(ROOT / "web")]
 from headless_chromium import HeadlessChromium  # noqa: E402
 from finish_page import finished  # noqa: E402
 
-SIZE_BUDGET = 20500  # bytes, gzip -9
-TIME_TARGET = 1.15   # opening to first results, page over floor
+SIZE_BUDGET = 15000  # bytes, gzip -9
+TIME_TARGET = 1.05   # opening to first results, page over floor
+LEAST_RUNS = 15
 
 # Runs in the opened page: when it became ready (its "ready" mark, in ms since
 # navigation), and how long the worked example then takes to compute and show.
@@ -64,20 +65,22 @@ def gzip_size(text):
     return len(gzip.compress(text.encode(), 9))
 
 
+MODULE = re.compile(r'<script type="application/wasm" id="calculator">([0-9a-f]*)</script>')
+SCRIPT = re.compile(r"<script>(.*?)</script>", re.S)
+
+
 def parts(page_html):
-    """The page in three parts: its WebAssembly (base64 in the loader), the
-    loader script without it, and the rest."""
-    wasm = re.search(r"data:application/octet-stream;base64,([A-Za-z0-9+/=]+)", page_html).group(1)
-    loader = next(script for script in re.findall(r"<script>(.*?)</script>", page_html, re.S)
-                  if wasm in script).replace(wasm, "")
-    return {"WebAssembly": wasm, "loader script": loader,
-            "page (HTML, style, its own script)": page_html.replace(wasm, "").replace(loader, "")}
+    """The page in three parts: its WebAssembly (in hexadecimal), its
+    scripts, and the rest: the HTML and the style."""
+    return {"WebAssembly": MODULE.search(page_html).group(1),
+            "script": "".join(SCRIPT.findall(page_html)),
+            "page (HTML and style)": SCRIPT.sub("", MODULE.sub("", page_html))}
 
 
 def floor_page(page_html):
     """The page with the floor's script in place of its own, allowed by its
     Content-Security-Policy as the page's own are."""
-    without_scripts = re.sub(r"<script>.*?</script>\s*", "", page_html, flags=re.S)
+    without_scripts = re.sub(r"<script[^>]*>.*?</script>\s*", "", page_html, flags=re.S)
     return finished(without_scripts.replace("</body>", FLOOR_SCRIPT, 1))
 
 
@@ -95,12 +98,15 @@ def summary(name, values):
 def main():
     page = pathlib.Path(sys.argv[1]).resolve()
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 50
+    if runs < LEAST_RUNS:
+        sys.exit("at least %d runs give a median worth comparing" % LEAST_RUNS)
     raw = page.read_bytes()
     compressed = len(gzip.compress(raw, 9))
     print("page: %d bytes, %d bytes gzip -9 (budget %d)" % (len(raw), compressed, SIZE_BUDGET))
     for name, text in parts(raw.decode()).items():
-        size = len(base64.b64decode(text)) if name == "WebAssembly" else len(text)
-        print("  %s: %d bytes, %d bytes gzip -9 on its own" % (name, size, gzip_size(text)))
+        size = "%d bytes of module as %d" % (len(text) // 2, len(text)) if name == "WebAssembly" \
+            else "%d" % len(text.encode())
+        print("  %s: %s bytes, %d bytes gzip -9 on its own" % (name, size, gzip_size(text)))
 
     with tempfile.TemporaryDirectory() as folder:
         floor = pathlib.Path(folder) / "floor.html"

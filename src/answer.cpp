@@ -1,8 +1,6 @@
 #include "answer.hpp"
 
-#include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -33,11 +31,13 @@ class TextBytes {
 
 std::string_view trimmed(std::string_view text) {
   const auto blank = [](char c) { return is_blank(static_cast<unsigned char>(c)); };
-  const auto first =
-      static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), blank) - text.begin());
-  const auto last = static_cast<std::size_t>(
-      std::find_if_not(text.rbegin(), text.rend(), blank).base() - text.begin());
-  return text.substr(first, last > first ? last - first : 0);
+  while (!text.empty() && blank(text.front())) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && blank(text.back())) {
+    text.remove_suffix(1);
+  }
+  return text;
 }
 
 Answer refused(AnswerError error, const AnswerText& text) {

@@ -63,9 +63,12 @@ bool take_minus(std::string_view& rest) {
 }
 
 std::string_view take_digits(std::string_view& rest) {
-  const std::string_view digits =
-      rest.substr(0, std::min(rest.find_first_not_of("0123456789"), rest.size()));
-  rest.remove_prefix(digits.size());
+  std::size_t count = 0;
+  while (count < rest.size() && rest[count] >= '0' && rest[count] <= '9') {
+    ++count;
+  }
+  const std::string_view digits(rest.data(), count);
+  rest.remove_prefix(count);
   return digits;
 }
 

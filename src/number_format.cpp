@@ -202,28 +202,36 @@ void write_general_notation(const Rounded& number, NumberText& text) {
   for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, rest /= 10) {
     *digit = static_cast<char>('0' + rest % 10);
   }
-  const std::string_view all(digits.data(), digits.size());
-  const std::string_view significant = all.substr(0, all.find_last_not_of('0') + 1);
+  // Up to the last digit that is not a zero; the first one never is.
+  std::size_t significant = digits.size();
+  while (digits[significant - 1] == '0') {
+    --significant;
+  }
+  const auto write_digits = [&digits, &text](std::size_t from, std::size_t to) {
+    text += std::string_view(digits.data() + from, to - from);
+  };
   const int exponent = number.exponent;
   if (exponent >= -4 && exponent < kSignificantDigits) {
     if (exponent < 0) {
       text += "0.";
-      text += std::string_view("000").substr(0, static_cast<std::size_t>(-exponent - 1));
-      text += significant;
+      for (int zeros = -exponent - 1; zeros > 0; --zeros) {
+        text += "0";
+      }
+      write_digits(0, significant);
       return;
     }
     const auto point = static_cast<std::size_t>(exponent) + 1;
-    text += all.substr(0, point);
-    if (significant.size() > point) {
+    write_digits(0, point);
+    if (significant > point) {
       text += ".";
-      text += significant.substr(point);
+      write_digits(point, significant);
     }
     return;
   }
-  text += all.substr(0, 1);
-  if (significant.size() > 1) {
+  write_digits(0, 1);
+  if (significant > 1) {
     text += ".";
-    text += significant.substr(1);
+    write_digits(1, significant);
   }
   const int magnitude = std::abs(exponent);
   const std::array<char, 5> suffix{

@@ -18,7 +18,6 @@ import itertools
 import json
 import pathlib
 import random
-import struct
 import shutil
 import subprocess
 import sys
@@ -39,8 +38,6 @@ QUESTIONS = ["power", "core-area", "secondary-voltage"]
 RESULTS = ["primary-wire-thickness", "secondary-wire-thickness", "primary-turns", "secondary-turns"]
 FIELDS = ["answer-" + key for key in QUESTIONS]
 LONGEST_FIELD = 257  # characters: the longest answer and one more
-# The numbers in the drawing, by the names the page shows them by.
-DRAWN = QUESTIONS + ["primary-voltage"] + RESULTS
 
 # What the page shows, read in one go: the results as their rows list them,
 # and each number of the working with its name.
@@ -53,15 +50,12 @@ return {
   lines: [...document.querySelectorAll("#results > div")].map((row) =>
     row.querySelector("dt").textContent + row.querySelector("output").value),
   drawing: !document.getElementById("drawing").hidden,
-  drawn: %(drawn)s.map((name) => document.querySelector(
-    `#drawing [data-value="${name}"], #drawing [data-text="${name}"]`).textContent),
+  drawn: [...document.querySelectorAll("#drawing text")].map((line) => line.textContent),
   working: !document.getElementById("working").hidden,
   worked: [...document.querySelectorAll("#working [data-value]")].map((number) =>
     [number.dataset.value, number.textContent]),
 };
-""" % {"questions": json.dumps(QUESTIONS), "drawn": json.dumps(DRAWN)}
-# What the drawing shows while an answer is refused: the fixed voltage alone.
-DRAWN_WHEN_REFUSED = ["", "", "", "160", "", "", "", ""]
+""" % {"questions": json.dumps(QUESTIONS)}
 # The console's hint at a comma; the page, which reads one, does not give it.
 COMMA_HINT = " (uzyj kropki dziesietnej)"
 
@@ -159,12 +153,25 @@ def written(value):
     return "-nan" if math.isnan(value) else "%g" % value
 
 
+def drawing(power="", core_area="", voltage="", thicknesses=("", ""), turns=("", "")):
+    """The drawing's lines of text, as a person reads them: the power, the
+    windings' names, the core's cross-section, then at each winding its
+    voltage, its wire's thickness and its turns."""
+    return ["P = %s W" % power, "uzw. pierwotne", "uzw. wtórne", "S = %s cm²" % core_area,
+            "160 V", "⌀ %s mm" % thicknesses[0], "%s zw." % turns[0],
+            "%s V" % voltage, "⌀ %s mm" % thicknesses[1], "%s zw." % turns[1]]
+
+
+# While an answer is refused, the drawing shows none of the calculation's numbers.
+DRAWN_WHEN_REFUSED = drawing()
+
+
 def drawn_numbers(answers, result_lines):
-    """What the drawing shows for three good answers: the power, the core's
-    cross-section, the two voltages, then the results as the console prints
-    them, without their labels."""
+    """The drawing for three good answers: the answers as taken, and the
+    results as the console prints them."""
     values = [line.rsplit(": ", 1)[1] for line in result_lines]
-    return [written(as_float(answer)) for answer in answers] + ["160"] + values
+    power, core_area, voltage = (written(as_float(answer)) for answer in answers)
+    return drawing(power, core_area, voltage, values[0:2], values[2:4])
 
 
 def divide(dividend, divisor):
@@ -439,7 +446,7 @@ class Page(unittest.TestCase):
                 shown = self.open_at(fragment)
                 self.assertEqual(shown["fields"], ["100", "12,5", "12"])
                 self.assertEqual(shown["lines"], expected)
-                self.assertEqual(shown["drawn"][1], "12.5")
+                self.assertEqual(shown["drawn"][3], "S = 12.5 cm²")
 
     def test_at_the_bench_with_a_phone(self):
         """Chromium as a phone: 390 by 844, touch, Polish. Each field asks for
@@ -538,7 +545,7 @@ class Page(unittest.TestCase):
             wait_until(self.browser, 'return document.getElementById("%s").value === "%s"' % (FIELDS[2], voltage))
             shown = self.browser.run(READ_PAGE)
             self.assertEqual(shown["lines"], console_result_lines(["100", "10", voltage]), move)
-            self.assertEqual(shown["drawn"][2], voltage)
+            self.assertEqual(shown["drawn"][7], voltage + " V")
 
     def test_a_hostile_address_leaves_the_page_working(self):
         """Markup, a megabyte, percent-encoding that does not decode, a NUL:
@@ -658,6 +665,10 @@ class Page(unittest.TestCase):
         self.assertIn("WebAssembly", failure[1])
         self.assertTrue(self.browser.run('return document.getElementById("answers").disabled'))
         self.assertFalse(self.browser.run("return document.body.dataset.ready"))
+        # The questions are still there to read: the page carries them from its start.
+        self.assertEqual(self.browser.run(
+            'return [...document.querySelectorAll("label")].map((label) => label.textContent)'),
+            console_prompts())
 
     def test_a_fault_while_starting_is_not_blamed_on_webassembly(self):
         if not hasattr(self.browser, "cdp"):
@@ -675,11 +686,13 @@ class Page(unittest.TestCase):
 
     def test_only_its_own_scripts_run(self):
         """The Content-Security-Policy names each inline script of the page by
-        its hash and allows no other: a script added to the page does not run."""
+        its hash and allows no other: a script added to the page does not run.
+        (The module's bytes stand in a script element too, which is data, not
+        a script that runs.)"""
         policy = self.browser.run("""return document.querySelector(
             'meta[http-equiv="Content-Security-Policy"]').content""")
         sources = next(part for part in policy.split(";") if part.strip().startswith("script-src")).split()
-        scripts = self.browser.run("return document.scripts.length")
+        scripts = self.browser.run("return [...document.scripts].filter((script) => !script.type).length")
         self.assertEqual(len([source for source in sources if source.startswith("'sha256-")]), scripts)
         self.assertNotIn("'unsafe-inline'", sources)
         self.browser.run("""const added = document.createElement("script");
@@ -688,6 +701,16 @@ class Page(unittest.TestCase):
         self.assertFalse(self.browser.run("return window.added === true"))
         self.assertEqual(self.type_answers(["100", "10", "12"])["lines"],
                          console_result_lines(["100", "10", "12"]))
+
+    def test_the_calculator_imports_nothing(self):
+        """The module runs on the browser's WebAssembly alone: the page gives it
+        nothing, and it gives the page its memory and the functions it calls."""
+        imports, exports = self.browser.run("""
+            const module = new WebAssembly.Module(Uint8Array.from(
+              document.getElementById("calculator").textContent.match(/../g), (byte) => parseInt(byte, 16)));
+            return [WebAssembly.Module.imports(module), WebAssembly.Module.exports(module).map((e) => e.name)];""")
+        self.assertEqual(imports, [])
+        self.assertLessEqual({"memory", "winding_fields", "winding_calculate", "winding_named_texts"}, set(exports))
 
     def test_button_computes_from_the_keyboard(self):
         self.browser.run("document.getElementById(arguments[0]).focus()", FIELDS[0])
