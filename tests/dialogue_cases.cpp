@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <istream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -50,15 +50,32 @@ bool unescape(std::string_view text, std::string& bytes) {
   return true;
 }
 
+// A count or a status: one to `most_digits` decimal digits and nothing else,
+// so that no sign, no other base and nothing after the digits is taken.
+std::optional<int> small_number(std::string_view text, std::size_t most_digits) {
+  if (text.empty() || text.size() > most_digits ||
+      text.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  int number = 0;
+  for (const char digit : text) {
+    number = number * 10 + (digit - '0');
+  }
+  return number;
+}
+
 // Sets what `key` gives of a case to `value`; "in" adds a part of standard
-// input, and "in*N" adds it N times. False for an unknown key or a bad count.
+// input, and "in*N" adds it N times (N up to seven digits). False for an
+// unknown key, a malformed count or a status that is not one from 0 to 255.
 bool set_field(DialogueCase& current, std::string_view key, const std::string& value) {
   if (key == "in" || key.rfind("in*", 0) == 0) {
-    std::size_t times = 1;
-    if (key != "in" && !(std::istringstream(std::string(key.substr(3))) >> times)) {
+    constexpr std::size_t kMostCountDigits = 7;
+    const std::optional<int> times =
+        key == "in" ? 1 : small_number(key.substr(3), kMostCountDigits);
+    if (!times) {
       return false;
     }
-    for (; times > 0; --times) {
+    for (int i = 0; i < *times; ++i) {
       current.input.once += value;
     }
   } else if (key == "repeat") {
@@ -68,7 +85,12 @@ bool set_field(DialogueCase& current, std::string_view key, const std::string& v
   } else if (key == "err") {
     current.err = value;
   } else if (key == "status") {
-    current.status = std::stoi(value);
+    constexpr int kHighestStatus = 255;
+    const std::optional<int> status = small_number(value, 3);
+    if (!status || *status > kHighestStatus) {
+      return false;
+    }
+    current.status = *status;
   } else {
     return false;
   }
@@ -110,7 +132,7 @@ std::vector<DialogueCase> read_dialogue_cases(std::istream& file) {
       fail("\"" + key + "\" outside a case");
     }
     if (!set_field(cases.back(), key, value)) {
-      fail("unknown key, or not a count: \"" + key + "\"");
+      fail("an unknown key, a malformed count or a status not from 0 to 255: \"" + line + "\"");
     }
   }
   for (const DialogueCase& read : cases) {

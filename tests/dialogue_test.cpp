@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -41,6 +42,7 @@ std::string normalized(std::string text) {
 }
 
 std::vector<DialogueCase> g_cases;  // read before GoogleTest makes a test of each
+std::string g_malformed_lines;      // the fixture beside the table
 
 class Dialogue : public testing::TestWithParam<DialogueCase> {};
 
@@ -104,11 +106,36 @@ TEST(Output, UnwritableResultsAreAnError) {
   if (g_windows_console) {
     GTEST_SKIP() << "no /dev/full for a Windows program";
   }
+  if (!std::filesystem::exists("/dev/full")) {
+    GTEST_SKIP() << "no /dev/full on this system";
+  }
   std::vector<std::string> to_full_disk = {"sh", "-c", "exec \"$@\" >/dev/full", "sh"};
   to_full_disk.insert(to_full_disk.end(), g_command.begin(), g_command.end());
   const ProgramRun run = run_program(to_full_disk, {"100 10 12\n", {}});
   EXPECT_EQ(run.err, "blad: nie udalo sie zapisac wynikow\n");
   EXPECT_EQ(run.status, 1);
+}
+
+// Every line of tests/malformed_table_lines.txt, in a case of its own, is
+// refused with a message naming it, as the table's Python reader refuses it.
+TEST(Table, RefusesEachMalformedLineNamingIt) {
+  std::ifstream fixture(g_malformed_lines);
+  ASSERT_TRUE(fixture) << g_malformed_lines;
+  int checked = 0;
+  for (std::string line; std::getline(fixture, line);) {
+    if (line.empty() || line[0] == '#') {
+      continue;
+    }
+    std::istringstream table("case: malformed\nstatus: 0\n" + line + "\n");
+    try {
+      read_dialogue_cases(table);
+      ADD_FAILURE() << "taken: " << line;
+    } catch (const std::runtime_error& refused) {
+      EXPECT_EQ(std::string(refused.what()).rfind("line 3: ", 0), 0U) << refused.what();
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 0) << "no lines in " << g_malformed_lines;
 }
 
 }  // namespace
@@ -140,6 +167,8 @@ int main(int argc, char** argv) {
     std::cerr << words.front() << ": " << malformed.what() << "\n";
     return 2;
   }
+  g_malformed_lines = words.front().substr(0, words.front().find_last_of('/') + 1) +
+                      "malformed_table_lines.txt";
   g_command.assign(words.begin() + 1, words.end());
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
