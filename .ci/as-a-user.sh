@@ -8,7 +8,7 @@
 set -euo pipefail
 package=$(realpath "$1")
 
-cmake --workflow --preset gcc
+cmake --workflow --preset test
 
 ran=$(printf '100\n10\n12\n' |
   { cmake --preset release >/dev/null && cmake --build --preset release >/dev/null &&
@@ -19,4 +19,4 @@ fi
 echo "the run command printed the worked example"
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$package" >/dev/null
-build/gcc/tests/dialogue_tests --gtest_brief=1 tests/dialogue_cases.txt /usr/bin/winding_calculator
+build/test/tests/dialogue_tests --gtest_brief=1 tests/dialogue_cases.txt /usr/bin/winding_calculator
