@@ -18,4 +18,4 @@ if ! grep -q -- "-Wfloat-equal" <<<"$output"; then
   echo "no -Wfloat-equal warning was shown: choose a flag this code does not pass yet"
   exit 1
 fi
-echo "the README's test command showed $(grep -c -- "-Wfloat-equal" <<<"$output") new warnings and passed"
+echo "the README's test command passed, showing $(grep -c -- "-Wfloat-equal" <<<"$output") warning(s) of -Wfloat-equal"
