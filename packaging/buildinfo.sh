@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Writes BUILDINFO for a release: the source it was built from, and the exact
+# Writes BUILDINFO for a release: the source it was built from, the exact
 # version of every tool and library that shaped its bytes, with the Debian
-# package each comes from. Another builder with these gets the same bytes.
+# package each comes from, and every package installed on the machine that
+# built it. Another builder with these gets the same bytes.
 # Usage: packaging/buildinfo.sh VERSION SOURCE_REVISION_FILE
 # (the file a package build writes: the commit's hash, if known, and its time)
 set -euo pipefail
@@ -55,3 +56,12 @@ tool "icotool" icotool --version
 tool "gzip" gzip --version
 tool "tar" tar --version
 tool "Python" python3 --version
+
+# Everything else that could shape the bytes (zlib under dpkg-deb and the
+# .zip, the libraries under rsvg-convert, the ARM C libraries whose symbols
+# give the ARM packages' Depends), as Debian's .buildinfo does: every
+# installed package, with its architecture and version.
+echo
+echo "installed packages:"
+dpkg-query --show --showformat='${db:Status-Status} ${Package}:${Architecture} (= ${Version})\n' |
+  sed -n 's/^installed / /p' | sort
