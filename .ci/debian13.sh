@@ -10,7 +10,9 @@ set -euo pipefail
 deb=$(realpath "$1")
 source_tree=$(realpath "$(dirname "$0")/..")
 work=$(mktemp -d /var/tmp/debian13.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+# mmdebstrap mounts /dev, /proc and /sys into the root while its hooks run;
+# should one be left, the root is removed around it, never through it.
+trap 'rm -rf --one-file-system "$work"' EXIT
 git -C "$source_tree" archive --format=tar --output="$work/source.tar" HEAD
 
 # This machine's own mirrors, for the other release.

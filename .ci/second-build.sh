@@ -4,25 +4,29 @@
 # umask 0002 builds from a source archive of the commit (no .git: the commit
 # and its time are those git archive wrote into it), in another folder on
 # another file system (a tmpfs), read through disorderfs, which lists every
-# folder in a shuffled order. Run as root: it makes the user, who is removed
-# afterwards, and the mounts.
+# folder in a shuffled order. Run as root: it makes the user, and removes it
+# afterwards if it made it, and the mounts.
 # Usage: .ci/second-build.sh FIRST_DIST_DIR
 set -euo pipefail
 first=$(realpath "$1")
 source_tree=$(realpath "$(dirname "$0")/..")
 builder=winding-builder
-id -u "$builder" >/dev/null 2>&1 ||
+made_builder=false
+if ! id -u "$builder" >/dev/null 2>&1; then
   useradd --system --user-group --no-create-home --home-dir /nonexistent \
     --shell /usr/sbin/nologin "$builder"
+  made_builder=true
+fi
 
 elsewhere=$(mktemp -d)
 chmod 755 "$elsewhere"
 mkdir "$elsewhere/disk" "$elsewhere/shuffled"
+# Whatever is still mounted is left, not emptied through its mount point.
 cleanup() {
   fusermount -u "$elsewhere/shuffled" 2>/dev/null || true
   umount "$elsewhere/disk" 2>/dev/null || true
-  rm -rf "$elsewhere"
-  userdel "$builder" 2>/dev/null || true
+  rm -rf --one-file-system "$elsewhere"
+  if $made_builder; then userdel "$builder"; fi
 }
 trap cleanup EXIT
 mount -t tmpfs -o mode=0755 tmpfs "$elsewhere/disk"

@@ -30,10 +30,22 @@ wine_use_prefix() {
   export WINEPREFIX
 }
 
+# A prefix these scripts made carries this file; no other folder is removed.
+wine_prefix_marker=made-by-winding-calculator-ci
+
 # Makes the prefix afresh and waits until its set-up has finished and every
-# Wine process it started has ended.
+# Wine process it started has ended. A folder already at its path is removed
+# only if these scripts made it; any other is left as it is, and refused.
 wine_new_prefix() {
-  rm -rf "$WINEPREFIX"
+  if [[ -e $WINEPREFIX || -L $WINEPREFIX ]]; then
+    if [[ -L $WINEPREFIX || ! -f $WINEPREFIX/$wine_prefix_marker ]]; then
+      echo "wine.sh: $WINEPREFIX is not a Wine prefix these scripts made: not removing it" >&2
+      return 1
+    fi
+    rm -rf "$WINEPREFIX"
+  fi
+  mkdir -p "$WINEPREFIX"
+  touch "$WINEPREFIX/$wine_prefix_marker"
   wine_run wineboot --init >/dev/null 2>&1
   "$WINESERVER" --wait
 }
