@@ -50,6 +50,28 @@ if(CMAKE_CXX_LIBRARY_ARCHITECTURE AND NOT WIN32)
     OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 endif()
 
+# A dynamic program for another Debian architecture takes the .deb's Depends
+# from that architecture's C and C++ runtimes (dpkg-shlibdeps reads their
+# symbols files), which must be installed for it.
+if(debian_architecture AND NOT link_statically)
+  execute_process(COMMAND "${DPKG_ARCHITECTURE}" -q DEB_BUILD_ARCH OUTPUT_VARIABLE build_architecture
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(NOT debian_architecture STREQUAL build_architecture)
+    foreach(runtime IN ITEMS libc6 libstdc++6)
+      execute_process(
+        COMMAND dpkg-query --show "--showformat=\${db:Status-Status}" "${runtime}:${debian_architecture}"
+        OUTPUT_VARIABLE runtime_status ERROR_QUIET)
+      if(NOT runtime_status STREQUAL "installed")
+        message(FATAL_ERROR
+                "The ${debian_architecture} package's Depends come from ${runtime}:${debian_architecture}, "
+                "which is not installed. On Debian: sudo dpkg --add-architecture ${debian_architecture} && "
+                "sudo apt update && sudo apt install libc6:${debian_architecture} "
+                "libstdc++6:${debian_architecture}")
+      endif()
+    endforeach()
+  endif()
+endif()
+
 # ---- Debian's build flags, hardening among them, for the .deb's program ----
 
 option(WINDING_CALCULATOR_DEBIAN_BUILD_FLAGS "Compile and link with the flags of dpkg-buildflags" OFF)

@@ -216,7 +216,7 @@ def console_prompts():
 
 def form_cases():
     """The table's cases a person can type into the form, with the three
-    answers to type: at least three answers (the console never reads what
+    answers to type: at least three answers (the console uses nothing that
     follows the third), none endless, each of printable characters. The
     console stops at the first answer it refuses; the table's other answers
     are good, so the page refuses that one field alone."""
