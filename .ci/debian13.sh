@@ -4,7 +4,8 @@
 # README's "sudo apt install" lines install, with apt's default of taking
 # recommended packages too, and no git, from a source archive of the commit.
 # Then the amd64 .deb, built on Debian 12, installed there with apt, against
-# the whole end-to-end table. Run as root.
+# the whole end-to-end table. Last, the release build once libc.a is deleted.
+# Run as root.
 # Usage: .ci/debian13.sh AMD64_DEB
 set -euo pipefail
 deb=$(realpath "$1")
@@ -32,5 +33,8 @@ mmdebstrap --quiet --variant=apt --mode=root --include="$readme" \
   --customize-hook="cp '$deb' \"\$1/tmp/package.deb\"" \
   --customize-hook='chroot "$1" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/nonexistent \
                       LANG=C.UTF-8 bash -c "cd /src && bash .ci/as-a-user.sh /tmp/package.deb" </dev/null' \
+  --customize-hook='chroot "$1" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/nonexistent \
+                      LANG=C.UTF-8 bash -c "cd /src && bash .ci/without-static-libc.sh" </dev/null' \
   "$release" "$work/root" "deb $main $release $release-updates main" "deb $security $release-security main"
-echo "Debian 13: the README's commands pass, and the .deb installs and passes the table"
+echo "Debian 13: the README's commands pass, the .deb installs and passes the table," \
+  "and without libc.a the release build links dynamically"
