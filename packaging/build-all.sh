@@ -62,11 +62,14 @@ check_dist
 if [[ -e $source_tree/.git ]]; then
   toplevel=$(git -C "$source_tree" rev-parse --show-toplevel) || refuse "git cannot read the clone $source_tree"
   [[ $toplevel -ef $source_tree ]] || refuse "git takes $source_tree for a part of $toplevel"
+  changed=$(git -C "$source_tree" status --porcelain --untracked-files=no)
   if [[ -z $commit ]]; then
     commit=HEAD
-    [[ -z $(git -C "$source_tree" status --porcelain --untracked-files=no) ]] ||
+    [[ -z $changed ]] ||
       refuse "tracked files have uncommitted changes, which a release of HEAD would not hold:" \
         "commit them, or name the commit to release"
+  elif [[ -n $changed ]]; then
+    echo "--- the uncommitted changes to tracked files are not in this release of $commit"
   fi
   resolved=$(git -C "$source_tree" rev-parse --quiet --verify "$commit^{commit}") ||
     refuse "there is no commit $commit"
