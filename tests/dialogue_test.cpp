@@ -167,8 +167,8 @@ int main(int argc, char** argv) {
     std::cerr << words.front() << ": " << malformed.what() << "\n";
     return 2;
   }
-  g_malformed_lines = words.front().substr(0, words.front().find_last_of('/') + 1) +
-                      "malformed_table_lines.txt";
+  g_malformed_lines =
+      words.front().substr(0, words.front().find_last_of('/') + 1) + "malformed_table_lines.txt";
   g_command.assign(words.begin() + 1, words.end());
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
