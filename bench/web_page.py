@@ -27,7 +27,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path[:0] = [str(ROOT / "tests"), str(ROOT / "web")]
 from headless_chromium import HeadlessChromium  # noqa: E402
-from finish_page import finished  # noqa: E402
+from finish_page import SCRIPT, finished  # noqa: E402
 
 SIZE_BUDGET = 15000  # bytes, gzip -9
 TIME_TARGET = 1.05   # opening to first results, page over floor
@@ -66,7 +66,6 @@ def gzip_size(text):
 
 
 MODULE = re.compile(r'<script type="application/wasm" id="calculator">([0-9a-f]*)</script>')
-SCRIPT = re.compile(r"<script>(.*?)</script>", re.S)
 
 
 def parts(page_html):
