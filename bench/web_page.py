@@ -5,9 +5,11 @@ the time from opening it in headless Chromium to the first results (the
 worked example 100, 10, 12 computed and shown), against a floor page: the
 same HTML and CSS whose few lines of plain script show four fixed numbers,
 with no WebAssembly. The two are loaded in turn, in the same browser, after
-one uncounted load of each (the browser's first starts its processes), and
-the medians of at least 15 loads each and their ratio are printed. Builds
-nothing.
+one uncounted load of each (the browser's first starts its processes), each
+page paired with the floor loaded right after it: at a desktop's CPU and at
+one slowed four times (DevTools' CPU throttling), the medians of at least 15
+loads each, the median of the pairs' differences, and the ratio of the
+medians are printed. Builds nothing.
 
 Fails only when the page is over its size budget; times are only printed
 against their target, as a machine's load moves them.
@@ -32,15 +34,16 @@ from finish_page import SCRIPT, finished  # noqa: E402
 SIZE_BUDGET = 15000  # bytes, gzip -9
 TIME_TARGET = 1.05   # opening to first results, page over floor
 LEAST_RUNS = 15
+# A desktop's CPU, and one four times slower, as a modest phone's (DevTools' throttling).
+CPU_RATES = (1, 4)
 
 # Runs in the opened page: when it became ready (its "ready" mark, in ms since
 # navigation), and how long the worked example then takes to compute and show.
 FIRST_RESULTS = """
 const ready = performance.getEntriesByName("ready")[0].startTime;
 const started = performance.now();
-["100", "10", "12"].forEach((answer, i) => {
-  document.getElementById(["answer-power", "answer-core-area", "answer-secondary-voltage"][i]).value = answer;
-});
+const fields = document.querySelectorAll("#questions input");
+["100", "10", "12"].forEach((answer, i) => { fields[i].value = answer; });
 document.getElementById("questions").requestSubmit();
 if (document.getElementById("results").hidden) throw new Error("no results");
 return {ready: ready, results: ready + performance.now() - started};
@@ -94,6 +97,23 @@ def summary(name, values):
         name, len(values), statistics.median(values), min(values), max(values))
 
 
+def report(rate, pairs):
+    """The medians of one CPU speed's loads, and of the pairs' differences."""
+    cpu = "a desktop's CPU" if rate == 1 else "the CPU slowed %d times" % rate
+    print("at %s:" % cpu)
+    print("  " + summary("page, opening to ready", [page["ready"] for page, _ in pairs]))
+    results = {"page": [page["results"] for page, _ in pairs],
+               "floor": [floor["results"] for _, floor in pairs]}
+    print("  " + summary("page, opening to first results", results["page"]))
+    print("  " + summary("floor page, opening to first results", results["floor"]))
+    differences = [page - floor for page, floor in zip(results["page"], results["floor"])]
+    print("  first results, page minus the floor loaded after it: median %.1f ms "
+          "(quartiles %.1f and %.1f)" % ((statistics.median(differences),)
+                                         + tuple(statistics.quantiles(differences, n=4)[0::2])))
+    ratio = statistics.median(results["page"]) / statistics.median(results["floor"])
+    print("  first results, page over floor: %.2f (target at most %.2f)" % (ratio, TIME_TARGET))
+
+
 def main():
     page = pathlib.Path(sys.argv[1]).resolve()
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 50
@@ -110,19 +130,16 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         floor = pathlib.Path(folder) / "floor.html"
         floor.write_text(floor_page(raw.decode()))
-        times = {"page": [], "floor": []}
         with HeadlessChromium() as browser:
             for path in (page, floor):
                 open_and_compute(browser, path.as_uri())
-            for _ in range(runs):
-                for name, path in (("page", page), ("floor", floor)):
-                    times[name].append(open_and_compute(browser, path.as_uri()))
-    print(summary("page, opening to ready", [t["ready"] for t in times["page"]]))
-    results = {name: [t["results"] for t in values] for name, values in times.items()}
-    print(summary("page, opening to first results", results["page"]))
-    print(summary("floor page, opening to first results", results["floor"]))
-    ratio = statistics.median(results["page"]) / statistics.median(results["floor"])
-    print("first results, page over floor: %.2f (target at most %.2f)" % (ratio, TIME_TARGET))
+            for rate in CPU_RATES:
+                browser.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
+                # Each page is paired with the floor loaded right after it, so
+                # that what slows the machine for a moment weighs on both.
+                pairs = [[open_and_compute(browser, path.as_uri()) for path in (page, floor)]
+                         for _ in range(runs)]
+                report(rate, pairs)
 
     if compressed > SIZE_BUDGET:
         print("the page is over its size budget")
