@@ -57,10 +57,4 @@ struct Answer {
   AnswerText text;
 };
 
-// Reads the one answer typed into a field of its own, as on a form: white
-// space around it is ignored, and anything more beside it is not a number.
-// The same rules as the console's reader, over the same bytes, with a number's
-// decimal mark as `mark` allows.
-Answer read_field(std::string_view field, DecimalMark mark);
-
 }  // namespace winding

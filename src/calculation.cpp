@@ -4,24 +4,24 @@
 
 #include "formulas.hpp"
 #include "number_format.hpp"
-#include "texts.hpp"
+#include "quantities.hpp"
 
 namespace winding {
 
 const std::array<WorkingStep, kWorkingStepCount> kWorkingSteps{{
-    {"primary-current", &Results::primary_current},
-    {"primary-wire-area", &Results::primary_wire_area},
-    {"secondary-current", &Results::secondary_current},
-    {"secondary-wire-area", &Results::secondary_wire_area},
-    {"voltage-ratio", &Results::voltage_ratio},
+    {"primary-current", "A", &Results::primary_current},
+    {"primary-wire-area", "mm²", &Results::primary_wire_area},
+    {"secondary-current", "A", &Results::secondary_current},
+    {"secondary-wire-area", "mm²", &Results::secondary_wire_area},
+    {"voltage-ratio", "", &Results::voltage_ratio},
 }};
 
 const std::array<FormulaConstant, kFormulaConstantCount> kFormulaConstants{{
-    {"power-scale", kPowerScale},
-    {"primary-voltage", kPrimaryVoltage},
-    {"current-density", kCurrentDensity},
-    {"pi", kPi},
-    {"turns-constant", static_cast<double>(kTurnsConstant)},
+    {"power-scale", "", kPowerScale},
+    {"primary-voltage", "V", kPrimaryVoltage},
+    {"current-density", "A/mm²", kCurrentDensity},
+    {"pi", "", kPi},
+    {"turns-constant", "", static_cast<double>(kTurnsConstant)},
 }};
 
 std::array<NumberText, kResultCount> shown_results(const Results& results) {
@@ -32,15 +32,17 @@ std::array<NumberText, kResultCount> shown_results(const Results& results) {
   return shown;
 }
 
-ShownCalculation shown_calculation(const Answers& answers) {
+ShownCalculation shown_calculation(const Answers& answers, char decimal_point) {
   ShownCalculation shown;
   for (std::size_t i = 0; i < kQuestions.size(); ++i) {
-    shown.answers[i] = format_number(answers.*kQuestions[i].answer);
+    shown.answers[i] = format_number(answers.*kQuestions[i].answer, decimal_point);
   }
   const Results results = calculate(answers);
-  shown.results = shown_results(results);
+  for (std::size_t i = 0; i < kResultLines.size(); ++i) {
+    shown.results[i] = format_number(results.*kResultLines[i].result, decimal_point);
+  }
   for (std::size_t i = 0; i < kWorkingSteps.size(); ++i) {
-    shown.working[i] = format_number(results.*kWorkingSteps[i].value);
+    shown.working[i] = format_number(results.*kWorkingSteps[i].value, decimal_point);
   }
   return shown;
 }

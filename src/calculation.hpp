@@ -5,13 +5,14 @@
 
 #include "formulas.hpp"
 #include "number_format.hpp"
-#include "texts.hpp"
+#include "quantities.hpp"
 
 namespace winding {
 
 // A step of the working, by the key a front end shows it by.
 struct WorkingStep {
   const char* key;
+  const char* unit;  // what a front end may show after the number ("" for a ratio)
   double Results::*value;
 };
 
@@ -23,6 +24,7 @@ extern const std::array<WorkingStep, kWorkingStepCount> kWorkingSteps;
 // A constant of the formulas, by the key a front end shows it by.
 struct FormulaConstant {
   const char* key;
+  const char* unit;  // what a front end may show after it ("" for a plain number)
   double value;
 };
 
@@ -33,14 +35,14 @@ extern const std::array<FormulaConstant, kFormulaConstantCount> kFormulaConstant
 // writes it: the answers as the calculation took them (a float, which may not
 // be what was typed: "1e-50" is taken as 0), in the order of kQuestions, the
 // results, in the order of kResultLines, and the working, in the order of
-// kWorkingSteps.
+// kWorkingSteps; with the front end's decimal point.
 struct ShownCalculation {
   std::array<NumberText, kQuestionCount> answers;
   std::array<NumberText, kResultCount> results;
   std::array<NumberText, kWorkingStepCount> working;
 };
 
-ShownCalculation shown_calculation(const Answers& answers);
+ShownCalculation shown_calculation(const Answers& answers, char decimal_point);
 
 // The results alone, as the console prints them.
 std::array<NumberText, kResultCount> shown_results(const Results& results);

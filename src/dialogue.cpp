@@ -12,6 +12,7 @@
 #include "decimal_number.hpp"
 #include "formulas.hpp"
 #include "number_format.hpp"
+#include "quantities.hpp"
 #include "texts.hpp"
 
 namespace winding {
@@ -25,21 +26,21 @@ constexpr DecimalMark kConsoleDecimalMark = DecimalMark::point;
 
 int run_dialogue(std::istream& in, std::ostream& out, std::ostream& err) {
   Answers answers;
-  for (const Question& question : kQuestions) {
-    out << question.prompt;
+  for (std::size_t i = 0; i < kQuestions.size(); ++i) {
+    out << kQuestionTexts[i].prompt;
     const Answer answer = read_answer(in, kConsoleDecimalMark);
     if (answer.error != AnswerError::none) {
       out << std::endl;
-      err << error_line(question, answer, kConsoleDecimalMark).view() << std::endl;
+      err << error_line(i, answer, kConsoleDecimalMark).view() << std::endl;
       return EXIT_FAILURE;
     }
-    answers.*question.answer = answer.value;
+    answers.*kQuestions[i].answer = answer.value;
   }
   const std::array<NumberText, kResultCount> shown = shown_results(calculate(answers));
 
   // Each result starts on a line of its own; the last one is left unterminated.
   for (std::size_t i = 0; i < kResultLines.size(); ++i) {
-    out << std::endl << kResultLines[i].label << shown[i].view();
+    out << std::endl << kResultLabels[i] << shown[i].view();
   }
   out << std::flush;
   if (!out) {

@@ -67,8 +67,9 @@ constexpr std::uint64_t kTenToTheTwelfth = 1'000'000'000'000;
 
 // From 1e-7 up to 2^64, where the value, or its mantissa times 10^12, is a
 // 64-bit integer over a power of two: its whole part has six digits or more,
-// and its fraction is exactly the bits shifted out. Every result is a float,
-// whose mantissa has at most 24 bits, and most results take it.
+// and its fraction is exactly the bits shifted out. It takes a mantissa of at
+// most 24 bits: every result is a float, and most results take it; a step of
+// the working, a double, takes it when its mantissa is that short.
 std::optional<Rounded> round_at_once(Binary value) {
   constexpr std::uint64_t kWidestMantissa = std::uint64_t{1} << 24U;
   constexpr int kWidestShift = 40;  // 2^24 * 2^40 and 2^24 * 10^12 fit 64 bits
@@ -196,7 +197,7 @@ Rounded round_exactly(Binary value) {
 
 // %g: fixed notation when the exponent is from -4 to 5, otherwise d.ddddde+XX
 // (three exponent digits from 100); trailing zeros and a trailing point dropped.
-void write_general_notation(const Rounded& number, NumberText& text) {
+void write_general_notation(const Rounded& number, char decimal_point, NumberText& text) {
   std::array<char, kSignificantDigits> digits{};
   std::uint32_t rest = number.digits;
   for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, rest /= 10) {
@@ -213,7 +214,8 @@ void write_general_notation(const Rounded& number, NumberText& text) {
   const int exponent = number.exponent;
   if (exponent >= -4 && exponent < kSignificantDigits) {
     if (exponent < 0) {
-      text += "0.";
+      text += "0";
+      text += {&decimal_point, 1};
       for (int zeros = -exponent - 1; zeros > 0; --zeros) {
         text += "0";
       }
@@ -223,14 +225,14 @@ void write_general_notation(const Rounded& number, NumberText& text) {
     const auto point = static_cast<std::size_t>(exponent) + 1;
     write_digits(0, point);
     if (significant > point) {
-      text += ".";
+      text += {&decimal_point, 1};
       write_digits(point, significant);
     }
     return;
   }
   write_digits(0, 1);
   if (significant > 1) {
-    text += ".";
+    text += {&decimal_point, 1};
     write_digits(1, significant);
   }
   const int magnitude = std::abs(exponent);
@@ -244,9 +246,25 @@ void write_general_notation(const Rounded& number, NumberText& text) {
 
 }  // namespace
 
-NumberText format_number(float value) { return format_number(static_cast<double>(value)); }
+CountText format_count(std::uint64_t count) {
+  std::array<char, 20> digits{};
+  std::size_t first = digits.size();
+  do {
+    digits[--first] = static_cast<char>('0' + count % 10);
+    count /= 10;
+  } while (count != 0);
+  std::string_view written(digits.data(), digits.size());
+  written.remove_prefix(first);
+  CountText text;
+  text += written;
+  return text;
+}
 
-NumberText format_number(double value) {
+NumberText format_number(float value, char decimal_point) {
+  return format_number(static_cast<double>(value), decimal_point);
+}
+
+NumberText format_number(double value, char decimal_point) {
   NumberText text;
   // Answers are never NaN, so a NaN comes from an invalid operation, and
   // its sign is the processor's: set on x86, clear on ARM, either in
@@ -268,7 +286,7 @@ NumberText format_number(double value) {
   }
   const Binary exact = binary(std::fabs(value));
   const std::optional<Rounded> at_once = round_at_once(exact);
-  write_general_notation(at_once ? *at_once : round_exactly(exact), text);
+  write_general_notation(at_once ? *at_once : round_exactly(exact), decimal_point, text);
   return text;
 }
 

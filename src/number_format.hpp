@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "fixed_text.hpp"
 
 namespace winding {
@@ -13,8 +15,14 @@ using NumberText = FixedText<13>;
 // double (six significant digits, exponent notation below 1e-4 and from
 // 1e6), with a NaN always as "-nan". Computed here from the number's exact
 // value, so that every system prints the same text, whatever its C library.
-// The results are floats; a step of the working may be a double.
-NumberText format_number(double value);
-NumberText format_number(float value);
+// The results are floats; a step of the working may be a double. A front end
+// may write another decimal point, as a Polish reader writes a comma.
+NumberText format_number(double value, char decimal_point = '.');
+NumberText format_number(float value, char decimal_point = '.');
+
+// A count, such as a length, in decimal digits: exact at any size, where the
+// number format above keeps six significant digits.
+using CountText = FixedText<20>;  // the digits of 2^64 - 1
+CountText format_count(std::uint64_t count);
 
 }  // namespace winding

@@ -7,8 +7,8 @@
 #include "answer.hpp"
 #include "decimal_number.hpp"
 #include "fixed_text.hpp"
-#include "formulas.hpp"
 #include "number_format.hpp"
+#include "quantities.hpp"
 
 namespace winding {
 namespace {
@@ -47,14 +47,14 @@ void append_what_went_wrong(const Answer& answer, DecimalMark mark, ErrorLine& l
       break;
     case AnswerError::only_blanks:
       line += "brak odpowiedzi po ";
-      line += format_number(static_cast<double>(kMaxBlankLength)).view();
+      line += format_count(kMaxBlankLength).view();
       line += " pustych znakach";
       break;
     case AnswerError::too_long:
       line += "odpowiedz ";
       append_quoted(answer.text, line);
       line += " jest za dluga (ponad ";
-      line += format_number(static_cast<double>(kMaxAnswerLength)).view();
+      line += format_count(kMaxAnswerLength).view();
       line += " znakow)";
       break;
     case AnswerError::out_of_range:
@@ -76,30 +76,27 @@ void append_what_went_wrong(const Answer& answer, DecimalMark mark, ErrorLine& l
 
 }  // namespace
 
-const std::array<Question, kQuestionCount> kQuestions{{
-    {"power", "podaj moc przetwornicy:", "moc przetwornicy", &Answers::power},
-    {"core-area", "podaj przkroj rdzenia w cm kw:", "przekroj rdzenia", &Answers::core_area},
-    {"secondary-voltage", "podaj napiecie na uzw. wtornym:", "napiecie na uzw. wtornym",
-     &Answers::secondary_voltage},
+const std::array<QuestionTexts, kQuestionCount> kQuestionTexts{{
+    {"podaj moc przetwornicy:", "moc przetwornicy"},
+    {"podaj przkroj rdzenia w cm kw:", "przekroj rdzenia"},
+    {"podaj napiecie na uzw. wtornym:", "napiecie na uzw. wtornym"},
 }};
 
-const std::array<ResultLine, kResultCount> kResultLines{{
-    {"primary-wire-thickness", "grubosc drutu na uzw. pierwotnym: ", "mm",
-     &Results::primary_wire_thickness},
-    {"secondary-wire-thickness", "grubosc drutu na uzw. wtornym: ", "mm",
-     &Results::secondary_wire_thickness},
-    {"primary-turns", "liczba zwojow na uzw. pierwotnym: ", "", &Results::primary_turns},
-    {"secondary-turns", "liczba zwojow na uzw. wtornym: ", "", &Results::secondary_turns},
-}};
+const std::array<const char*, kResultCount> kResultLabels{
+    "grubosc drutu na uzw. pierwotnym: ",
+    "grubosc drutu na uzw. wtornym: ",
+    "liczba zwojow na uzw. pierwotnym: ",
+    "liczba zwojow na uzw. wtornym: ",
+};
 
 const char* const kUnwritableResults = "blad: nie udalo sie zapisac wynikow";
 
 const char* const kPressEnter = "nacisnij enter, aby zakonczyc";
 
-ErrorLine error_line(const Question& question, const Answer& answer, DecimalMark mark) {
+ErrorLine error_line(std::size_t position, const Answer& answer, DecimalMark mark) {
   ErrorLine line;
   line += "blad: ";
-  line += question.name;
+  line += kQuestionTexts[position].name;
   line += ": ";
   append_what_went_wrong(answer, mark, line);
   return line;

@@ -6,39 +6,27 @@
 #include "answer.hpp"
 #include "decimal_number.hpp"
 #include "fixed_text.hpp"
-#include "formulas.hpp"
+#include "quantities.hpp"
 
 namespace winding {
 
-// One question of the dialogue and the answer it fills in.
-struct Question {
-  const char* key;  // how a front end names it, as the web page's element ids do
+// The console's own words, plain ASCII: for each question, in the order of
+// kQuestions, its prompt and how an error line names its answer.
+struct QuestionTexts {
   const char* prompt;
-  const char* name;  // how an error line names the answer
-  float Answers::*answer;
+  const char* name;
 };
+extern const std::array<QuestionTexts, kQuestionCount> kQuestionTexts;
 
-// The questions, in the order they are asked.
-inline constexpr std::size_t kQuestionCount = 3;
-extern const std::array<Question, kQuestionCount> kQuestions;
+// Each result's label, in the order of kResultLines.
+extern const std::array<const char*, kResultCount> kResultLabels;
 
-// One line of results: its label and the result it shows.
-struct ResultLine {
-  const char* key;  // how a front end names it
-  const char* label;
-  const char* unit;  // what a front end may show after the number ("" for a count)
-  float Results::*result;
-};
-
-// The results, in the order they are printed.
-inline constexpr std::size_t kResultCount = 4;
-extern const std::array<ResultLine, kResultCount> kResultLines;
-
-// The one line, without its line end, that refuses the answer to `question`,
+// The one line, without its line end, that refuses the answer to the question
+// at `position` in kQuestions,
 // read with the decimal mark `mark`: at most 240 bytes ("blad: ", a name, an
 // answer of up to 40 bytes each escaped as four, and what went wrong).
 using ErrorLine = FixedText<256>;
-ErrorLine error_line(const Question& question, const Answer& answer, DecimalMark mark);
+ErrorLine error_line(std::size_t position, const Answer& answer, DecimalMark mark);
 
 // The line that says the results could not be written.
 extern const char* const kUnwritableResults;

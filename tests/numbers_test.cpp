@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -102,9 +103,30 @@ double from_bits(std::uint64_t bits) {
 // The steps of the working are doubles: random ones of every exponent (three
 // exponent digits, subnormals), and ones exactly halfway at their sixth digit
 // with a mantissa too wide for a float, and their neighbours either side.
+// A front end with a decimal comma writes the same digits, the comma in the
+// point's place; exponents keep their sign.
+TEST(NumberFormat, WritesAnotherDecimalPointInThePointsPlace) {
+  for (const float value : {0.378475F, 5.3e6F, 1.5e-5F, -0.25F, 33125.0F, 1e-45F}) {
+    std::string expected = printf_g(value);
+    std::replace(expected.begin(), expected.end(), '.', ',');
+    EXPECT_EQ(winding::format_number(value, ',').view(), expected);
+  }
+}
+
+// A count is written whole, where six significant digits would round it.
+TEST(CountFormat, WritesEveryDigit) {
+  for (const std::uint64_t count :
+       {std::uint64_t{0}, std::uint64_t{7}, std::uint64_t{256}, std::uint64_t{65536},
+        std::uint64_t{1234567}, std::numeric_limits<std::uint64_t>::max()}) {
+    const winding::CountText written = winding::format_count(count);
+    EXPECT_EQ(written.view(), std::to_string(count));
+    EXPECT_FALSE(written.cut());
+  }
+}
+
 TEST(NumberFormat, MatchesPrintfForDoubles) {
   constexpr int kRandom = 20000;
-  constexpr int kTies = 16;  // 1234565 * 10^15 is still a double exactly
+  constexpr int kTies = 15;  // 1234565 * 10^14 is the last that is a double exactly
   std::mt19937_64 draw(20261217);
   std::vector<double> values;
   values.reserve(kRandom + 3 * kTies);
