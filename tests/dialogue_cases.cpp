@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <istream>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,15 +67,16 @@ std::optional<int> small_number(std::string_view text, std::size_t most_digits) 
 }
 
 // Sets what `key` gives of a case to `value`; "in" adds a part of standard
-// input, and "in*N" adds it N times (N up to seven digits). False for an
-// unknown key, a malformed count or a status that is not one from 0 to 255.
-bool set_field(DialogueCase& current, std::string_view key, const std::string& value) {
+// input, and "in*N" adds it N times (N up to seven digits). Returns what is
+// wrong with the line, or nothing.
+std::optional<std::string_view> set_field(DialogueCase& current, std::string_view key,
+                                          const std::string& value) {
   if (key == "in" || key.rfind("in*", 0) == 0) {
     constexpr std::size_t kMostCountDigits = 7;
     const std::optional<int> times =
         key == "in" ? 1 : small_number(key.substr(3), kMostCountDigits);
     if (!times) {
-      return false;
+      return "a count that is not one to seven digits";
     }
     for (int i = 0; i < *times; ++i) {
       current.input.once += value;
@@ -88,13 +91,28 @@ bool set_field(DialogueCase& current, std::string_view key, const std::string& v
     constexpr int kHighestStatus = 255;
     const std::optional<int> status = small_number(value, 3);
     if (!status || *status > kHighestStatus) {
-      return false;
+      return "a status that is not a number from 0 to 255";
     }
     current.status = *status;
   } else {
-    return false;
+    return "an unknown key";
   }
-  return true;
+  return std::nullopt;
+}
+
+// A JSON string of the characters U+0000 to U+00FF, one for each byte.
+void write_json_string(std::string_view bytes, std::ostream& out) {
+  constexpr std::string_view kHexDigits = "0123456789abcdef";
+  out << '"';
+  for (const char typed : bytes) {
+    const auto byte = static_cast<unsigned char>(typed);
+    if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\') {
+      out << typed;
+    } else {
+      out << "\\u00" << kHexDigits[byte / 16] << kHexDigits[byte % 16];
+    }
+  }
+  out << '"';
 }
 
 }  // namespace
@@ -131,8 +149,8 @@ std::vector<DialogueCase> read_dialogue_cases(std::istream& file) {
     if (!in_case) {
       fail("\"" + key + "\" outside a case");
     }
-    if (!set_field(cases.back(), key, value)) {
-      fail("an unknown key, a malformed count or a status not from 0 to 255: \"" + line + "\"");
+    if (const std::optional<std::string_view> wrong = set_field(cases.back(), key, value)) {
+      fail(std::string(*wrong) + ": \"" + line + "\"");
     }
   }
   for (const DialogueCase& read : cases) {
@@ -141,4 +159,22 @@ std::vector<DialogueCase> read_dialogue_cases(std::istream& file) {
     }
   }
   return cases;
+}
+
+void write_dialogue_cases_json(const std::vector<DialogueCase>& cases, std::ostream& out) {
+  out << "[";
+  for (const DialogueCase& each : cases) {
+    out << (&each == cases.data() ? "\n" : ",\n") << R"({"name": )";
+    write_json_string(each.name, out);
+    for (const auto& [key, bytes] :
+         {std::pair<const char*, const std::string&>{"in", each.input.once},
+          {"repeat", each.input.repeated},
+          {"out", each.out},
+          {"err", each.err}}) {
+      out << R"(, ")" << key << R"(": )";
+      write_json_string(bytes, out);
+    }
+    out << R"(, "status": )" << each.status << "}";
+  }
+  out << "\n]\n";
 }

@@ -21,3 +21,9 @@ inline void PrintTo(const DialogueCase& shown, std::ostream* out) { *out << show
 
 // Reads the cases; a malformed file throws std::runtime_error naming the line.
 std::vector<DialogueCase> read_dialogue_cases(std::istream& file);
+
+// Writes the cases as read, for the tests in other languages, which read the
+// table through this reader and no other: a JSON array of objects with
+// "name", "in", "repeat", "out", "err" and "status", each byte of the byte
+// strings as the character of that number (U+0000 to U+00FF).
+void write_dialogue_cases_json(const std::vector<DialogueCase>& cases, std::ostream& out);

@@ -117,13 +117,20 @@ TEST(Output, UnwritableResultsAreAnError) {
 }
 
 // Every line of tests/malformed_table_lines.txt, in a case of its own, is
-// refused with a message naming it, as the table's Python reader refuses it.
-TEST(Table, RefusesEachMalformedLineNamingIt) {
+// refused with a message naming its line and saying what the fixture says
+// is wrong with it.
+TEST(Table, RefusesEachMalformedLineSayingWhy) {
   std::ifstream fixture(g_malformed_lines);
   ASSERT_TRUE(fixture) << g_malformed_lines;
+  const std::string kReason = "refused as: ";
+  std::string reason;
   int checked = 0;
   for (std::string line; std::getline(fixture, line);) {
     if (line.empty() || line[0] == '#') {
+      continue;
+    }
+    if (line.rfind(kReason, 0) == 0) {
+      reason = line.substr(kReason.size());
       continue;
     }
     std::istringstream table("case: malformed\nstatus: 0\n" + line + "\n");
@@ -131,7 +138,8 @@ TEST(Table, RefusesEachMalformedLineNamingIt) {
       read_dialogue_cases(table);
       ADD_FAILURE() << "taken: " << line;
     } catch (const std::runtime_error& refused) {
-      EXPECT_EQ(std::string(refused.what()).rfind("line 3: ", 0), 0U) << refused.what();
+      EXPECT_EQ(std::string(refused.what()).rfind("line 3: " + reason, 0), 0U)
+          << line << " was refused as " << refused.what();
     }
     ++checked;
   }
@@ -141,6 +149,7 @@ TEST(Table, RefusesEachMalformedLineNamingIt) {
 }  // namespace
 
 // Usage: dialogue_tests [gtest flags] [--windows-console] CASES PROGRAM [LAUNCHER ARGS...]
+//        dialogue_tests --list-cases CASES (the cases as JSON, for other tests)
 int main(int argc, char** argv) {
   std::vector<std::string> words;
   for (int i = 1; i < argc; ++i) {
@@ -148,12 +157,14 @@ int main(int argc, char** argv) {
       words.emplace_back(argv[i]);
     }
   }
-  if (!words.empty() && words.front() == "--windows-console") {
-    g_windows_console = true;
+  bool list_cases = false;
+  if (!words.empty() && (words.front() == "--windows-console" || words.front() == "--list-cases")) {
+    (words.front() == "--list-cases" ? list_cases : g_windows_console) = true;
     words.erase(words.begin());
   }
-  if (words.size() < 2) {
-    std::cerr << "usage: dialogue_tests [--windows-console] CASES PROGRAM [ARGS...]\n";
+  if (words.size() < (list_cases ? 1U : 2U)) {
+    std::cerr << "usage: dialogue_tests [--windows-console] CASES PROGRAM [ARGS...]\n"
+                 "       dialogue_tests --list-cases CASES\n";
     return 2;
   }
   std::ifstream file(words.front());
@@ -166,6 +177,10 @@ int main(int argc, char** argv) {
   } catch (const std::exception& malformed) {
     std::cerr << words.front() << ": " << malformed.what() << "\n";
     return 2;
+  }
+  if (list_cases) {
+    write_dialogue_cases_json(g_cases, std::cout);
+    return std::cout.flush() ? 0 : 2;
   }
   g_malformed_lines =
       words.front().substr(0, words.front().find_last_of('/') + 1) + "malformed_table_lines.txt";
