@@ -1,16 +1,20 @@
-// Checks both readers of an answer, the console's (from a stream, a point as
-// the decimal mark) and the web page's (from one field, a point or a comma),
-// against an oracle written apart from them: a regular expression says what
-// a number is, and std::from_chars gives its float, which must match bit for
-// bit.
+// Checks the readers of an answer against an oracle written apart from them:
+// a regular expression says what a number is, and std::from_chars gives its
+// float, which must match bit for bit. The console's reader, from a stream,
+// with a point as the decimal mark; the web page's number, with a point or a
+// comma; and the page's reader of a field, whose every answer taken must be
+// such a number, greater than zero and finite, read from the field's text
+// without the blanks around it.
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <istream>
+#include <optional>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -20,6 +24,7 @@
 #include "answer_stream.hpp"
 #include "bytes_buffer.hpp"
 #include "decimal_number.hpp"
+#include "page_answer.hpp"
 
 namespace {
 
@@ -116,19 +121,33 @@ Answer console_oracle(std::string_view bytes, Mark mark) {
   return classify(bytes.substr(at, end - at), mark);
 }
 
-// A field holds one answer: anything but blanks after it makes the whole
-// field, without the blanks around it, an answer that is not a number.
-Answer field_oracle(std::string_view bytes, Mark mark) {
-  const Answer first = console_oracle(bytes, mark);
-  if (first.error != AnswerError::none) {
-    return first;
+// The page's number: the word as the oracle reads it, a comma for the point.
+bool page_number_as_the_oracle_reads_it(std::string_view word) {
+  const Answer expected = classify(word, Mark::point_or_comma);
+  const std::optional<float> read =
+      winding::read_decimal_number(word, winding::DecimalMark::point_or_comma);
+  switch (expected.error) {
+    case AnswerError::none:
+      return read && std::memcmp(&*read, &expected.value, sizeof expected.value) == 0;
+    case AnswerError::out_of_range:
+      return read && std::isinf(*read);
+    default:
+      return !read;
   }
-  const std::size_t begin = bytes.find_first_not_of(kBlanks);
-  const std::size_t end = bytes.find_last_not_of(kBlanks) + 1;
-  if (end - begin == first.text.size()) {
-    return first;
+}
+
+bool page_field_takes_only_what_it_can_compute(std::string_view field) {
+  const winding::page::PageAnswer answer = winding::page::read_page_field(field);
+  if (answer.problem != winding::page::Problem::none) {
+    return true;
   }
-  return answer(AnswerError::not_a_number, bytes.substr(begin, end - begin));
+  const std::size_t begin = field.find_first_not_of(kBlanks);
+  const std::size_t end = field.find_last_not_of(kBlanks) + 1;
+  const std::optional<float> read =
+      winding::read_decimal_number(answer.typed, winding::DecimalMark::point_or_comma);
+  return begin != std::string_view::npos && answer.typed == field.substr(begin, end - begin) &&
+         read && std::memcmp(&*read, &answer.value, sizeof answer.value) == 0 && answer.value > 0 &&
+         std::isfinite(answer.value);
 }
 
 bool same(const Answer& got, const Answer& expected) {
@@ -145,11 +164,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   BytesBuffer buffer(data, size);
   std::istream in(&buffer);
-  constexpr auto kPoint = winding::DecimalMark::point;
-  constexpr auto kPointOrComma = winding::DecimalMark::point_or_comma;
-  if (!same(winding::read_answer(in, kPoint), console_oracle(bytes, Mark::point)) ||
-      !same(winding::read_field(bytes, kPoint), field_oracle(bytes, Mark::point)) ||
-      !same(winding::read_field(bytes, kPointOrComma), field_oracle(bytes, Mark::point_or_comma))) {
+  if (!same(winding::read_answer(in, winding::DecimalMark::point),
+            console_oracle(bytes, Mark::point)) ||
+      !page_number_as_the_oracle_reads_it(bytes) ||
+      !page_field_takes_only_what_it_can_compute(bytes)) {
     std::abort();
   }
   return 0;

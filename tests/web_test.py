@@ -1,21 +1,23 @@
 #!/usr/bin/python3
 """The web page in a real browser engine (chromium, firefox or webkit): it
 opens the built file from disk, a person's keystrokes go into its fields, and
-everything it shows is compared with what the console program prints for the
-same answers (the page reads a decimal comma as the point, where the console
-refuses it). Then the hosted folder, served from 127.0.0.1: installable,
-working offline, and replaced by a new build.
+every number it shows is compared with what the console program prints for
+the same answers, the page's decimal comma read as the point. The page speaks
+its own Polish: its lines are checked by what they say, its names and limits
+are those the calculator wrote into it (the page's texts). Then the hosted
+folder, served from 127.0.0.1: installable, working offline, and replaced by
+a new build.
 
-Usage: web_test.py ENGINE PAGE.html SITE_DIR CONSOLE_PROGRAM SCREENSHOT_DIR
+Usage: web_test.py ENGINE PAGE.html SITE_DIR TEXTS CONSOLE_PROGRAM TABLE_RUNNER SCREENSHOT_DIR
 """
 
 import base64
 import ctypes
 import functools
-import math
 import http.server
 import itertools
 import json
+import math
 import pathlib
 import random
 import shutil
@@ -30,34 +32,66 @@ import urllib.parse
 from browsers import ENGINES, Keys
 from dialogue_cases import read_cases
 
-ENGINE = PAGE = SITE = CONSOLE = SHOTS = None  # set from the command line
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "web"))
+from finish_page import named_texts  # noqa: E402
 
-# The page names its elements by the calculator's own keys of the questions
-# and the results.
-QUESTIONS = ["power", "core-area", "secondary-voltage"]
-RESULTS = ["primary-wire-thickness", "secondary-wire-thickness", "primary-turns", "secondary-turns"]
-FIELDS = ["answer-" + key for key in QUESTIONS]
-LONGEST_FIELD = 257  # characters: the longest answer and one more
+ENGINE = PAGE = SITE = CONSOLE = RUNNER = SHOTS = None  # set from the command line
+TEXTS = {}  # the page's texts, as the calculator names them
 
-# What the page shows, read in one go: the results as their rows list them,
-# and each number of the working with its name.
+
+def keys(name):
+    """A list of keys the calculator names: "questions", "results", "steps"."""
+    return TEXTS[name].split(" ")
+
+
+def field_ids():
+    return ["answer-" + key for key in keys("questions")]
+
+
+def labels():
+    return [TEXTS["label-" + key] for key in keys("questions")]
+
+
+def link_names():
+    return [TEXTS["link-" + key] for key in keys("questions")]
+
+
+# What the page shows, read in one go: each field, its line and whether it is
+# marked invalid, the status line, whether the calculation is shown and
+# stale, the results' numbers, the answers as taken, the drawing's lines and
+# each number of the working with its name. Its argument: the questions' keys.
 READ_PAGE = """
-const text = (id) => document.getElementById(id).textContent;
+const byId = (id) => document.getElementById(id);
+const calculation = byId("calculation");
 return {
-  fields: %(questions)s.map((key) => document.getElementById("answer-" + key).value),
-  errors: %(questions)s.map((key) => text("error-" + key)),
-  shown: !document.getElementById("results").hidden,
-  lines: [...document.querySelectorAll("#results > div")].map((row) =>
-    row.querySelector("dt").textContent + row.querySelector("output").value),
-  drawing: !document.getElementById("drawing").hidden,
-  drawn: [...document.querySelectorAll("#drawing text")].map((line) => line.textContent),
-  working: !document.getElementById("working").hidden,
+  fields: arguments[0].map((key) => byId("answer-" + key).value),
+  errors: arguments[0].map((key) => byId("error-" + key).textContent),
+  invalid: arguments[0].map((key) => byId("answer-" + key).getAttribute("aria-invalid") === "true"),
+  status: byId("status").textContent,
+  shown: !calculation.hidden,
+  stale: calculation.classList.contains("stale"),
+  results: [...document.querySelectorAll("#results output")].map((number) => number.value),
+  taken: [...document.querySelectorAll("output.taken")].map((number) => number.value),
+  drawn: [...calculation.querySelectorAll("svg text")].map((line) => line.textContent),
   worked: [...document.querySelectorAll("#working [data-value]")].map((number) =>
     [number.dataset.value, number.textContent]),
 };
-""" % {"questions": json.dumps(QUESTIONS)}
-# The console's hint at a comma; the page, which reads one, does not give it.
-COMMA_HINT = " (uzyj kropki dziesietnej)"
+"""
+
+# The page has loaded its calculator and takes answers.
+READY = "return document.body && document.body.dataset.ready"
+
+TITLE = "Uzwojenia transformatora przetwornicy"
+
+# Every change of what a live region says, as a screen reader hears it.
+LISTEN = """
+window.announced = [];
+document.querySelectorAll('[role="status"], [role="alert"], [aria-live]').forEach((region) =>
+  new MutationObserver(() => {
+    if (region.textContent) window.announced.push(region.textContent);
+  }).observe(region, {childList: true, characterData: true, subtree: true}));
+"""
+ANNOUNCED = "return new Promise((done) => setTimeout(() => done(window.announced), 50)).then(arguments[0])"
 
 
 def wait_until(browser, body, seconds=10):
@@ -75,19 +109,9 @@ def wait_until(browser, body, seconds=10):
         time.sleep(0.05)
 
 
-TITLE = "Uzwojenia transformatora przetwornicy"
-
-# The page has loaded its calculator and takes answers.
-READY = "return document.body && document.body.dataset.ready"
-
-
 def page_url(fragment=""):
     """The built page's address, opened from disk."""
     return pathlib.Path(PAGE).resolve().as_uri() + fragment
-
-
-def wait_until_ready(browser):
-    wait_until(browser, READY)
 
 
 def console(answers):
@@ -96,41 +120,30 @@ def console(answers):
     return subprocess.run([CONSOLE], input=typed, capture_output=True, timeout=10, check=False)
 
 
-def console_error_line(position, answer):
-    """The console's error line for `answer` given to question `position`
-    (from 0), or "" when the console takes it as a number."""
-    run = console(["1"] * position + [answer])
-    asked = run.stdout.decode().count("podaj")
-    if run.returncode == 1 and asked == position + 1:
-        return run.stderr.decode().rstrip("\n")
-    return ""
-
-
-def console_result_lines(answers):
-    """The four result lines the console prints for three good answers."""
+def console_results(answers):
+    """The four numbers the console prints for three answers it takes."""
     run = console(answers)
-    assert run.returncode == 0, run.stderr
-    return run.stdout.decode().split("\n")[1:]
+    assert run.returncode == 0, (answers, run.stderr)
+    return [line.rsplit(": ", 1)[1] for line in run.stdout.decode().split("\n")[1:]]
+
+
+def console_takes(answer):
+    """Whether the console takes `answer` as a number (in range or not)."""
+    run = console([answer, "1", "1"])
+    return run.returncode == 0 or " jest poza zakresem" in run.stderr.decode()
+
+
+def comma(number):
+    """A number as the page writes it."""
+    return number.replace(".", ",")
 
 
 def page_reads(answer):
     """An answer as the page reads it: one comma where the point may stand is
     the point, so the answer with its first comma made a point, where the
-    console takes that as a number (in range or not), and otherwise the
-    answer as it is."""
-    pointed = answer.replace(",", ".", 1)
-    if pointed == answer or " nie jest liczba" in console_error_line(0, pointed):
-        return answer
-    return pointed
-
-
-def page_error_line(position, answer):
-    """The page's error line for `answer` to question `position`: the
-    console's for the answer as the page reads it, showing what was typed,
-    without the comma hint."""
-    read = page_reads(answer)
-    line = console_error_line(position, read).replace(COMMA_HINT, "")
-    return line.replace('"%s"' % read.strip(), '"%s"' % answer.strip())
+    console takes that as a number, and otherwise the answer as it is."""
+    pointed = answer.strip().replace(",", ".", 1)
+    return pointed if pointed != answer.strip() and console_takes(pointed) else answer.strip()
 
 
 _C_LIBRARY = ctypes.CDLL(None)
@@ -139,7 +152,7 @@ _C_LIBRARY.strtof.argtypes = [ctypes.c_char_p, ctypes.c_void_p]
 
 
 def as_float(answer):
-    """An accepted answer's float, rounded once from its text, as strtof does."""
+    """An answer's float, rounded once from its text, as strtof does."""
     return float(_C_LIBRARY.strtof(answer.strip().encode(), None))
 
 
@@ -153,27 +166,6 @@ def written(value):
     return "-nan" if math.isnan(value) else "%g" % value
 
 
-def drawing(power="", core_area="", voltage="", thicknesses=("", ""), turns=("", "")):
-    """The drawing's lines of text, as a person reads them: the power, the
-    windings' names, the core's cross-section, then at each winding its
-    voltage, its wire's thickness and its turns."""
-    return ["P = %s W" % power, "uzw. pierwotne", "uzw. wtórne", "S = %s cm²" % core_area,
-            "160 V", "⌀ %s mm" % thicknesses[0], "%s zw." % turns[0],
-            "%s V" % voltage, "⌀ %s mm" % thicknesses[1], "%s zw." % turns[1]]
-
-
-# While an answer is refused, the drawing shows none of the calculation's numbers.
-DRAWN_WHEN_REFUSED = drawing()
-
-
-def drawn_numbers(answers, result_lines):
-    """The drawing for three good answers: the answers as taken, and the
-    results as the console prints them."""
-    values = [line.rsplit(": ", 1)[1] for line in result_lines]
-    power, core_area, voltage = (written(as_float(answer)) for answer in answers)
-    return drawing(power, core_area, voltage, values[0:2], values[2:4])
-
-
 def divide(dividend, divisor):
     """IEEE division, which Python refuses by zero."""
     if divisor:
@@ -183,14 +175,14 @@ def divide(dividend, divisor):
     return math.copysign(math.inf, dividend) * math.copysign(1, divisor)
 
 
-def worked_numbers(answers, result_lines):
-    """Each number of the working by its name, worked out here for three
-    answers the console takes: the answers as taken, the steps in the
+def worked_numbers(answers, results):
+    """Each number of the working by its name, as the console writes it, for
+    three answers the console takes: the answers as taken, the steps in the
     program's order of arithmetic (a double for each winding's current and
     wire, single precision for the turns), and the console's results."""
     power, core_area, voltage = (as_float(answer) for answer in answers)
-    numbers = dict(zip(QUESTIONS, (written(value) for value in (power, core_area, voltage))))
-    numbers.update(zip(RESULTS, (line.rsplit(": ", 1)[1] for line in result_lines)))
+    numbers = dict(zip(keys("questions"), (written(value) for value in (power, core_area, voltage))))
+    numbers.update(zip(keys("results"), results))
     for winding, winding_voltage in [("primary", 160.0), ("secondary", voltage)]:
         current = divide(power * 0.9, winding_voltage)
         numbers[winding + "-current"] = written(current)
@@ -199,32 +191,45 @@ def worked_numbers(answers, result_lines):
     return numbers
 
 
+def drawing(power, core_area, voltage, thicknesses, turns):
+    """The drawing's lines of text, as a person reads them: the power, the
+    core's cross-section, then at each winding its voltage, its wire's
+    thickness and its turns."""
+    return ["P = %s W" % power, "S = %s cm²" % core_area,
+            "U₁ = 160 V", "d₁ = %s mm" % thicknesses[0], "z₁ = %s" % turns[0],
+            "U₂ = %s V" % voltage, "d₂ = %s mm" % thicknesses[1], "z₂ = %s" % turns[1]]
+
+
 def fragment(answers):
-    """The address fragment that keeps three answers."""
-    return "#" + "&".join(key + "=" + urllib.parse.quote(answer, safe="-_.!~*'()")
-                          for key, answer in zip(["moc", "przekroj", "napiecie"], answers))
+    """The address fragment that keeps three answers, as the page writes it."""
+    return "#" + "&".join(name + "=" + urllib.parse.quote(answer, safe="-_.!~*'(),")
+                          for name, answer in zip(link_names(), answers))
 
 
-def console_prompts():
-    prompts, before = [], ""
-    for count in range(3):
-        shown = console(["1"] * count).stdout.decode().rstrip("\n")
-        prompts.append(shown[len(before):])
-        before = shown
-    return prompts
+def quoted(typed):
+    """What was typed as a line quotes it: its first 40 characters."""
+    return "„%s”" % (typed if len(typed) <= 40 else typed[:40] + "…")
+
+
+def fresh(shown):
+    """Whether the page shows results for the answers in its fields: results
+    of earlier answers stay, marked as stale."""
+    return shown["shown"] and not shown["stale"]
+
+
+def not_a_number(value):
+    return value in ("inf", "-inf", "nan", "-nan")
 
 
 def form_cases():
     """The table's cases a person can type into the form, with the three
     answers to type: at least three answers (the console uses nothing that
-    follows the third), none endless, each of printable characters. The
-    console stops at the first answer it refuses; the table's other answers
-    are good, so the page refuses that one field alone."""
-    for case in read_cases():
+    follows the third), none endless, each of printable characters."""
+    for case in read_cases(RUNNER):
         answers = case["in"].split()  # at the same blanks as the console
         # No more than three fields' worth can be typed: the console's bound
         # on blanks before an answer is not a form's.
-        if case["repeat"] or len(answers) < 3 or len(case["in"]) > 4 * LONGEST_FIELD:
+        if case["repeat"] or len(answers) < 3 or len(case["in"]) > 4 * int(TEXTS["field-length"]):
             continue
         try:
             typed = [answer.decode() for answer in answers[:3]]
@@ -238,6 +243,7 @@ def form_cases():
 CANNOT_FIT_A_FORM = {
     # control bytes, which a person cannot type into a field
     "control_bytes_and_quotes_at_1", "control_bytes_and_quotes_at_2", "control_bytes_and_quotes_at_3",
+    "longest_too_long_line", "longest_not_a_number_line",
     # fewer than three answers
     "empty_input", "only_white_space", "input_ends_before_answer_2", "input_ends_before_answer_3",
     # input that never ends
@@ -247,7 +253,28 @@ CANNOT_FIT_A_FORM = {
 }
 
 
-class Page(unittest.TestCase):
+class Results:
+    """What every test of results checks."""
+
+    def assert_results_of(self, shown, answers):
+        """The page shows the results of three answers it takes, every number
+        as the console writes it for the answers as the page reads them,
+        with a decimal comma."""
+        read = [page_reads(answer) for answer in answers]
+        results = console_results(read)
+        self.assertTrue(shown["shown"] and not shown["stale"], answers)
+        self.assertEqual(shown["errors"], ["", "", ""], answers)
+        self.assertEqual(shown["results"], [comma(number) for number in results], answers)
+        numbers = worked_numbers(read, results)
+        taken = [numbers[key] for key in keys("questions")]
+        self.assertEqual(shown["taken"], [comma(number) for number in taken], answers)
+        self.assertEqual(shown["drawn"], drawing(*(comma(number) for number in taken),
+                                                 [comma(number) for number in results[0:2]],
+                                                 [comma(number) for number in results[2:4]]), answers)
+        self.assertEqual(shown["worked"], [[name, comma(numbers[name])] for name, _ in shown["worked"]], answers)
+
+
+class Page(unittest.TestCase, Results):
     def setUp(self):
         # A browser of its own for each test, as WebKit's page process does
         # not always live through a whole suite.
@@ -266,13 +293,15 @@ class Page(unittest.TestCase):
         # new fragment. A blank page between makes each opening a whole load.
         browser.open("about:blank")
         browser.open(page_url(fragment))
-        wait_until_ready(browser)
+        wait_until(browser, READY)
+
+    def read(self, browser=None):
+        return (browser or self.browser).run(READ_PAGE, keys("questions"))
 
     def open_at(self, fragment, browser=None):
         """Opens the page with `fragment` in its address and reads it."""
-        browser = browser or self.browser
         self.open_page(fragment, browser)
-        return browser.run(READ_PAGE)
+        return self.read(browser)
 
     def press(self, button):
         """Presses a button from the keyboard, as a person does; Firefox's
@@ -297,80 +326,176 @@ class Page(unittest.TestCase):
         the next field and, after the third, computes."""
         self.browser.run("""
             document.querySelectorAll("input").forEach((field) => { field.value = ""; });
-            document.getElementById(arguments[0]).focus();""", FIELDS[0])
-        for field, answer in zip(FIELDS, answers):
+            document.getElementById(arguments[0]).focus();""", field_ids()[0])
+        for field, answer in zip(field_ids(), answers):
             self.assertEqual(self.focused(), field)
             self.browser.type(answer + Keys.ENTER)
-        return self.browser.run(READ_PAGE)
+        return self.read()
+
+    def set_answers(self, answers):
+        """Puts answers a keyboard cannot type into the fields, as a paste
+        does, and asks for results."""
+        self.browser.run("""
+            document.querySelectorAll("input").forEach((field, i) => {
+              field.value = arguments[0][i];
+              field.dispatchEvent(new InputEvent("input", {inputType: "insertFromPaste"}));
+            });
+            document.getElementById("questions").requestSubmit();""", answers)
+        return self.read()
 
     def check_against_console(self, answers):
-        """Types three answers and compares all the page shows with what the
-        console gives for them as the page reads them: its error lines, or
-        its results, the drawing and the working."""
+        """Types three answers and checks what the page makes of them against
+        what the console makes of each, as the page reads it: a field left
+        blank is asked for, one the console refuses is refused with a line
+        that names the field and quotes what was typed, zero and below are
+        refused, and so is an answer with which a result would not be a
+        number; otherwise the results are the console's."""
         shown = self.type_answers(answers)
-        expected_errors = [page_error_line(i, answer) for i, answer in enumerate(answers)]
-        self.assertEqual(shown["errors"], expected_errors, answers)
-        if any(expected_errors):
-            self.assertFalse(shown["shown"] or shown["drawing"] or shown["working"], answers)
-            self.assertEqual(shown["drawn"], DRAWN_WHEN_REFUSED, answers)
-            self.assertEqual(shown["worked"], [[name, ""] for name, _ in shown["worked"]], answers)
-        else:
-            read = [page_reads(answer) for answer in answers]
-            lines = console_result_lines(read)
-            self.assertTrue(shown["shown"] and shown["drawing"] and shown["working"], answers)
-            self.assertEqual(shown["lines"], lines, answers)
-            self.assertEqual(shown["drawn"], drawn_numbers(read, lines), answers)
-            numbers = worked_numbers(read, lines)
-            self.assertEqual(shown["worked"], [[name, numbers[name]] for name, _ in shown["worked"]], answers)
+        expected = []
+        for label, answer in zip(labels(), answers):
+            typed = answer.strip()
+            if not typed:
+                expected.append("Podaj %s." % (label[0].lower() + label[1:]))
+            elif len(typed) > int(TEXTS["longest-answer"]):
+                expected.append("%s: %s ma ponad 256 znaków." % (label, quoted(typed)))
+            elif not console_takes(page_reads(typed)):
+                expected.append("%s: %s nie jest liczbą" % (label, quoted(typed)))  # and maybe a hint
+            elif page_reads(typed).startswith("-") or as_float(page_reads(typed)) == 0 and \
+                    not any(digit in typed.split("e")[0].split("E")[0] for digit in "123456789"):
+                expected.append("%s: wartość musi być większa od zera." % label)
+            elif math.isinf(as_float(page_reads(typed))) or as_float(page_reads(typed)) == 0:
+                expected.append("%s: %s to liczba poza zakresem obliczeń." % (label, quoted(typed)))
+            else:
+                expected.append("")
+        if any(expected):
+            for line, wanted in zip(shown["errors"], expected):
+                self.assertTrue(line.startswith(wanted) if wanted.endswith("liczbą") else line == wanted,
+                                (answers, line, wanted))
+            self.assertFalse(fresh(shown), answers)
+            return shown
+        read = [page_reads(answer) for answer in answers]
+        if any(not_a_number(number) for number in worked_numbers(read, console_results(read)).values()):
+            beyond = "z tą wartością wynik wychodzi poza zakres obliczeń."
+            self.assertTrue(any(shown["errors"]), answers)
+            self.assertEqual([line for line in shown["errors"] if line],
+                             [label + ": " + beyond for label, line in zip(labels(), shown["errors"]) if line])
+            self.assertFalse(fresh(shown), answers)
+            return shown
+        self.assert_results_of(shown, answers)
         return shown
 
-    def test_labels_are_the_console_prompts_tied_to_their_fields(self):
-        labels = self.browser.run(
-            'return [...document.querySelectorAll("input")].map((field) => field.labels[0].textContent)')
-        self.assertEqual(labels, console_prompts())
+    def test_each_field_is_named_by_its_label_and_unit(self):
+        """A field's label and its unit, as the calculator names them, are its
+        accessible name; the unit stands once, after the field."""
+        named = self.browser.run("""return [...document.querySelectorAll("input")].map((field) =>
+            [field.labels[0].textContent, field.getAttribute("aria-labelledby").split(" ")
+              .map((id) => document.getElementById(id).textContent).join(" ")]);""")
+        units = [TEXTS["unit-" + key] for key in keys("questions")]
+        self.assertEqual(named, [[label, label + " " + unit] for label, unit in zip(labels(), units)])
+        self.assertEqual(labels(), ["Moc przetwornicy", "Przekrój rdzenia", "Napięcie uzwojenia wtórnego"])
+        if hasattr(self.browser, "cdp"):  # the name a screen reader is given
+            self.browser.cdp("Accessibility.enable")
+            for field, label, unit in zip(field_ids(), labels(), units):
+                node = self.browser.cdp("DOM.querySelector", {
+                    "nodeId": self.browser.cdp("DOM.getDocument")["root"]["nodeId"], "selector": "#" + field})
+                tree = self.browser.cdp("Accessibility.getPartialAXTree",
+                                        {"nodeId": node["nodeId"], "fetchRelatives": False})
+                self.assertEqual(tree["nodes"][0]["name"]["value"], label + " " + unit)
 
     def test_table_cases_that_fit_a_form(self):
-        """Each case of the table that a form can hold: where no answer has a
-        comma, the page shows what the table says the console prints, and
-        otherwise what the console gives for the answers as the page reads
-        them. The table's other cases are those listed as not fitting one."""
+        """Each case of the table that a form can hold, against the console;
+        the table's other cases are those listed as not fitting one."""
         typed = set()
         for case, answers in form_cases():
             typed.add(case["name"])
             with self.subTest(case=case["name"]):
-                if any("," in answer for answer in answers):
-                    self.check_against_console(answers)
-                    continue
-                shown = self.type_answers(answers)
-                errors = ["", "", ""]
-                if case["status"] != 0:
-                    errors[case["out"].count(b":") - 1] = case["err"].decode().rstrip("\n")
-                self.assertEqual(shown["errors"], errors)
-                self.assertEqual(shown["shown"], case["status"] == 0)
-                self.assertEqual(shown["drawing"], case["status"] == 0)
-                self.assertEqual(shown["working"], case["status"] == 0)
-                if case["status"] == 0:
-                    lines = case["out"].decode().split("\n")[1:]
-                    self.assertEqual(shown["lines"], lines)
-                    self.assertEqual(shown["drawn"], drawn_numbers(answers, lines))
-                    numbers = worked_numbers(answers, lines)
-                    self.assertEqual(shown["worked"], [[name, numbers[name]] for name, _ in shown["worked"]])
-                else:
-                    self.assertEqual(shown["drawn"], DRAWN_WHEN_REFUSED)
-        self.assertEqual({case["name"] for case in read_cases()} - typed, CANNOT_FIT_A_FORM)
-
-    def test_answers_only_a_form_holds(self):
-        """Blanks around an answer, empty fields and several refused answers
-        at once, each field against the console given that answer."""
-        cases = [["  100 ", " 10", "12   "], ["", "10", "12"], ["100", "   ", ""],
-                 ["12,5", "abc", "1e39"], ["12\u00f3", "10", "12"]]
-        for answers in cases:
-            with self.subTest(answers=answers):
                 self.check_against_console(answers)
+        self.assertEqual({case["name"] for case in read_cases(RUNNER)} - typed, CANNOT_FIT_A_FORM)
+
+    def test_a_calculation_typed_with_commas(self):
+        """Every number the page shows, read with its comma as the point, is
+        the console's for the answers written with a point."""
+        for answers in [["250,5", "12,5", "24,2"], ["12,5", ",5", "12,"], ["1,5e3", "0,25", "+24,0E-1"]]:
+            with self.subTest(answers=answers):
+                shown = self.type_answers(answers)
+                self.assertEqual(shown["fields"], answers)
+                self.assert_results_of(shown, answers)
+        shown = self.type_answers(["250,5", "12,5", "24,2"])
+        self.assertEqual(shown["results"][0], "0,59902")
+        self.assertIn(["power", "250,5"], shown["worked"])
+
+    def test_lines_a_person_can_act_on(self):
+        """Each line names the field and says what is wrong: an empty field is
+        asked for, what was typed is quoted as typed, only what cannot be
+        seen made visible, a number with a unit or spaces is told to be typed
+        alone, and a limit in characters is counted in characters."""
+        hint = " nie jest liczbą. Wpisz samą liczbę, bez jednostki i spacji."
+        cases = [
+            (["", "  ", "12"], ["Podaj moc przetwornicy.", "Podaj przekrój rdzenia.", ""]),
+            (["pięćset", "−100", "12.5.3"], ["Moc przetwornicy: „pięćset” nie jest liczbą.",
+                                            "Przekrój rdzenia: „−100” nie jest liczbą.",
+                                            "Napięcie uzwojenia wtórnego: „12.5.3” nie jest liczbą."]),
+            (["100W", "10 cm²", "12 V"], ["Moc przetwornicy: „100W”" + hint, "Przekrój rdzenia: „10 cm²”" + hint,
+                                          "Napięcie uzwojenia wtórnego: „12 V”" + hint]),
+            (["1 000", "1\u00a0000", "1,5\u202fkV"], ["Moc przetwornicy: „1 000”" + hint,
+                                                      "Przekrój rdzenia: „1\u00a0000”" + hint,
+                                                      "Napięcie uzwojenia wtórnego: „1,5\u202fkV”" + hint]),
+            (["1\u200b2", "a\tb", "1e3"], ["Moc przetwornicy: „1[U+200B]2”" + hint,
+                                           "Przekrój rdzenia: „a[U+0009]b” nie jest liczbą.", ""]),
+            (["ą" * 130, "ą" * 256, "ą" * 257],
+             ["Moc przetwornicy: „%s…” nie jest liczbą." % ("ą" * 40),
+              "Przekrój rdzenia: „%s…” nie jest liczbą." % ("ą" * 40),
+              "Napięcie uzwojenia wtórnego: „%s…” ma ponad 256 znaków." % ("ą" * 40)]),
+            (["😀" * 40, "😀" * 41, "1e39"], ["Moc przetwornicy: „%s” nie jest liczbą." % ("😀" * 40),
+                                             "Przekrój rdzenia: „%s…” nie jest liczbą." % ("😀" * 40),
+                                             "Napięcie uzwojenia wtórnego: „1e39” to liczba poza zakresem "
+                                             "obliczeń."]),
+        ]
+        for answers, lines in cases:
+            with self.subTest(answers=answers):
+                shown = self.set_answers(answers)
+                self.assertEqual(shown["errors"], lines)
+                self.assertEqual(shown["invalid"], [bool(line) for line in lines])
+                self.assertFalse(fresh(shown))
+
+    def test_the_longest_lines_are_whole(self):
+        """The longest line of each kind the page can say, at each field, is
+        shown whole: nothing is cut to fit the calculator's buffers."""
+        unseen = "[U+FEFF]"
+        answers = [
+            ("1" + "\ufeff" * 255, "„1%s…” nie jest liczbą. Wpisz samą liczbę, bez jednostki i spacji."
+             % (unseen * 39)),
+            ("\ufeff" * 257, "„%s…” ma ponad 256 znaków." % (unseen * 40)),
+        ]
+        for answer, line in answers:
+            with self.subTest(line=line[:20]):
+                shown = self.set_answers([answer] * 3)
+                self.assertEqual(shown["errors"], [label + ": " + line for label in labels()])
+
+    def test_only_what_can_be_computed(self):
+        """Zero and negative answers are refused, and so is an answer with
+        which a result would be infinite or not a number: never inf or nan."""
+        positive = "wartość musi być większa od zera."
+        beyond = "z tą wartością wynik wychodzi poza zakres obliczeń."
+        cases = [
+            (["-100", "0", "-0"], [positive] * 3),
+            (["0,0", "-1e-50", "+0e5"], [positive] * 3),
+            (["1e38", "1e-40", "1e-40"], ["", beyond, beyond]),
+            (["100", "1e-30", "1e30"], ["", beyond, beyond]),
+            (["1e-50", "10", "12"], ["„1e-50” to liczba poza zakresem obliczeń.", "", ""]),
+        ]
+        for answers, lines in cases:
+            with self.subTest(answers=answers):
+                shown = self.type_answers(answers)
+                self.assertEqual(shown["errors"], [label + ": " + line if line else ""
+                                                   for label, line in zip(labels(), lines)])
+                self.assertFalse(fresh(shown))
+        # The largest answers that still give numbers.
+        self.assert_results_of(self.type_answers(["3.4e38", "1e-36", "100"]), ["3.4e38", "1e-36", "100"])
 
     def test_random_answers(self):
         draw = random.Random(20261216)
-        junk = ["+", "-", "0", "7", "12", ".", "e", "E", "e-", ",", "x", "inf", "nan", "_", "\""]
+        junk = ["+", "-", "0", "7", "12", ".", "e", "E", "e-", ",", "x", "inf", "nan", "_", "\"", " V", "W"]
 
         def number():
             text = draw.choice(["", "", "+", "-"]) + str(draw.randint(0, 10 ** draw.randint(0, 9)))
@@ -389,83 +514,88 @@ class Page(unittest.TestCase):
             return draw.choice(["", " "]) + text + draw.choice(["", "  "])
 
         # Numbers alone, which mostly give results, then numbers and junk.
-        for _ in range(50):
+        for _ in range(40):
             for answer in (number, junk_or_number):
                 answers = [blanks_around(answer()) for _ in range(3)]
                 with self.subTest(answers=answers):
                     self.check_against_console(answers)
 
-    def test_two_numbers_in_one_field_are_refused(self):
-        shown = self.type_answers(["100", "10 20", "12"])
-        self.assertEqual(shown["errors"],
-                         ["", 'blad: przekroj rdzenia: "10 20" nie jest liczba', ""])
-        self.assertFalse(shown["shown"])
-
-    def test_results_follow_later_edits(self):
+    def test_lines_wait_for_the_calculation_and_results_stay(self):
+        """Typing shows no new line and announces nothing: a line shows when
+        results are asked for. Once shown, results follow the answers, and
+        while the answers give none they stay, marked as stale."""
         self.type_answers(["100", "10", "12"])
-        self.browser.run("document.getElementById(arguments[0]).focus()", FIELDS[1])
-        self.browser.type(",5")
-        shown = self.browser.run(READ_PAGE)
+        self.browser.run(LISTEN)
+        self.browser.run("const field = document.getElementById(arguments[0]); field.focus(); field.select();",
+                         field_ids()[1])
+        self.browser.type(Keys.BACKSPACE)
+        shown = self.read()
         self.assertEqual(shown["errors"], ["", "", ""])
-        self.assertEqual(shown["lines"], console_result_lines(["100", "10.5", "12"]))
+        self.assertTrue(shown["shown"] and shown["stale"])
+        self.assertEqual(shown["results"], [comma(number) for number in console_results(["100", "10", "12"])])
+        for key in ["1", "e"]:
+            self.browser.type(key)
+            shown = self.read()
+            self.assertEqual(shown["errors"], ["", "", ""])
+        self.assertTrue(shown["stale"])
+        self.browser.type("1")
+        self.assert_results_of(self.read(), ["100", "1e1", "12"])
         self.browser.type("x")
-        shown = self.browser.run(READ_PAGE)
-        self.assertEqual(shown["errors"][1], 'blad: przekroj rdzenia: "10,5x" nie jest liczba')
-        self.assertFalse(shown["shown"])
-        self.browser.type(Keys.BACKSPACE * 3)
-        shown = self.browser.run(READ_PAGE)
-        self.assertEqual(shown["errors"], ["", "", ""])
-        self.assertEqual(shown["lines"], console_result_lines(["100", "10", "12"]))
+        self.assertEqual(self.browser.run_async(ANNOUNCED), [])
+        # Asked for: the line, and one announcement.
+        self.browser.type(Keys.TAB + Keys.ENTER)
+        shown = self.read()
+        self.assertEqual(shown["errors"][1], "Przekrój rdzenia: „1e1x” nie jest liczbą. "
+                                             "Wpisz samą liczbę, bez jednostki i spacji.")
+        self.assertTrue(shown["shown"] and shown["stale"])
+        self.assertEqual(self.browser.run_async(ANNOUNCED), ["Nie obliczono: popraw zaznaczone odpowiedzi."])
+        self.assertEqual(self.focused(), field_ids()[1])
+        # Mending it takes its line away, and the next results announce once.
+        self.browser.type(Keys.BACKSPACE)
+        self.assertEqual(self.read()["errors"], ["", "", ""])
+        self.browser.type(Keys.TAB + Keys.ENTER)
+        self.assertEqual(self.browser.run_async(ANNOUNCED), ["Nie obliczono: popraw zaznaczone odpowiedzi.",
+                                                             "Obliczono wyniki."])
+        self.assertEqual(self.browser.run(
+            'return document.querySelectorAll(\'[role="alert"]:not(#failure), [aria-live="assertive"]\').length'), 0)
 
-    def test_a_decimal_comma_reads_as_the_point(self):
-        """One comma where the point may stand: the page shows what the console
-        shows for the point, writes its numbers with a point and keeps the
-        comma in the field. Any other comma is refused, with no hint to use a
-        point."""
-        for answers, pointed in [(["12,5", ",5", "12,"], ["12.5", ".5", "12."]),
-                                 (["1,5e3", "-0,25", "+24,0E-1"], ["1.5e3", "-0.25", "+24.0E-1"])]:
-            with self.subTest(answers=answers):
-                shown = self.type_answers(answers)
-                self.assertEqual(shown["fields"], answers)
-                self.assertEqual(shown["errors"], ["", "", ""])
-                lines = console_result_lines(pointed)
-                self.assertEqual(shown["lines"], lines)
-                self.assertEqual(shown["drawn"], drawn_numbers(pointed, lines))
-        for answers in [["1,2,3", "1.2,5", "12,5abc"], ["1 000", ",", "1e5,5"]]:
-            with self.subTest(answers=answers):
-                shown = self.type_answers(answers)
-                self.assertEqual(shown["errors"], [
-                    'blad: %s: "%s" nie jest liczba' % (name, answer) for name, answer in
-                    zip(["moc przetwornicy", "przekroj rdzenia", "napiecie na uzw. wtornym"], answers)])
-                self.assertFalse(shown["shown"])
-
-    def test_a_link_with_a_comma_opens_the_same_calculation(self):
-        expected = console_result_lines(["100", "12.5", "12"])
-        for fragment in ["#moc=100&przekroj=12%2C5&napiecie=12", "#moc=100&przekroj=12,5&napiecie=12"]:
-            with self.subTest(fragment=fragment):
-                shown = self.open_at(fragment)
-                self.assertEqual(shown["fields"], ["100", "12,5", "12"])
-                self.assertEqual(shown["lines"], expected)
-                self.assertEqual(shown["drawn"][3], "S = 12.5 cm²")
+    def test_a_link_with_a_point_a_comma_or_an_escape(self):
+        """Every link made so far opens the same calculation, and a link made
+        now keeps a comma as a comma."""
+        for link in ["#moc=100&przekroj=12.5&napiecie=12", "#moc=100&przekroj=12,5&napiecie=12",
+                     "#moc=100&przekroj=12%2C5&napiecie=12"]:
+            with self.subTest(link=link):
+                shown = self.open_at(link)
+                self.assertEqual(shown["fields"], ["100", "12.5" if "." in link else "12,5", "12"])
+                self.assert_results_of(shown, ["100", "12.5", "12"])
+                self.assertEqual(shown["status"], "Obliczono wyniki.")
+        self.type_answers(["250,5", "12,5", "24,2"])
+        self.assertTrue(self.address_once_kept(["250,5", "12,5", "24,2"]).endswith(
+            "#moc=250,5&przekroj=12,5&napiecie=24,2"))
 
     def test_at_the_bench_with_a_phone(self):
-        """Chromium as a phone: 390 by 844, touch, Polish. Each field asks for
+        """Chromium as a phone: 390 wide, touch, Polish. Each field asks for
         the number keypad, with Enter named for what it does, and nothing that
         changes what is typed; answers typed with commas give the console's
-        numbers, and the working, opened with a tap, shows each thickness and
-        turn count as the results do."""
+        numbers, brought into view above the keypad, and the working, opened
+        with a tap, shows each thickness and turn count as the results do."""
         if not hasattr(self.browser, "cdp"):
             self.skipTest("a phone is emulated through Chromium's DevTools")
         self.browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         self.browser.cdp("Emulation.setLocaleOverride", {"locale": "pl-PL"})
-        self.browser.set_viewport(390, 844)
+        # The height left above the keypad.
+        self.browser.set_viewport(390, 480)
         self.open_page()
         keypad = self.browser.run("""return [...document.querySelectorAll("input")].map((field) =>
             ["inputmode", "enterkeyhint", "autocapitalize", "autocorrect", "autocomplete", "spellcheck"]
               .map((name) => field.getAttribute(name)));""")
         no_changes = ["off", "off", "off", "false"]
         self.assertEqual(keypad, [["decimal", "next"] + no_changes] * 2 + [["decimal", "done"] + no_changes])
-        shown = self.check_against_console(["250,5", "12,5", "24,2"])
+        shown = self.type_answers(["250,5", "12,5", "24,2"])
+        self.assert_results_of(shown, ["250,5", "12,5", "24,2"])
+        self.assertTrue(self.browser.run("""const box = document.getElementById("results").getBoundingClientRect();
+            return box.top >= 0 && box.bottom <= innerHeight;"""))
+        self.browser.screenshot(pathlib.Path(SHOTS) / "results-390x480-phone-light-chromium.png")
         summary = self.browser.run("""const summary = document.querySelector("#working summary");
             summary.scrollIntoView({block: "center"});
             const box = summary.getBoundingClientRect();
@@ -474,11 +604,11 @@ class Page(unittest.TestCase):
             "type": "touchStart", "touchPoints": [{"x": summary[0], "y": summary[1]}]})
         self.browser.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
         wait_until(self.browser, 'return document.getElementById("working").open')
-        results = dict(zip(RESULTS, (line.rsplit(": ", 1)[1] for line in shown["lines"])))
-        in_working = [[name, text] for name, text in shown["worked"] if name in results]
-        self.assertEqual({name for name, _ in in_working}, set(RESULTS))
+        in_working = [[name, text] for name, text in shown["worked"] if name in keys("results")]
+        self.assertEqual({name for name, _ in in_working}, set(keys("results")))
+        results = dict(zip(keys("results"), shown["results"]))
         self.assertEqual(in_working, [[name, results[name]] for name, _ in in_working])
-        self.browser.screenshot(pathlib.Path(SHOTS) / "working-390x844-phone-light-chromium.png")
+        self.browser.screenshot(pathlib.Path(SHOTS) / "working-390x480-phone-light-chromium.png")
 
     def test_the_working_step_by_step(self):
         """The worked example's working, line by line, as a person reads it."""
@@ -487,50 +617,55 @@ class Page(unittest.TestCase):
         lines = self.browser.run("""return [...document.querySelectorAll("#working h2, #working li")]
             .map((line) => line.innerText.replace(/\\s+/g, " ").trim());""")
         self.assertEqual(lines, [
-            "uzwojenie pierwotne",
-            "prąd: I1 = P × 0.9 ÷ U1 = 100 × 0.9 ÷ 160 = 0.5625 A",
-            "przekrój drutu: A1 = I1 ÷ 5 = 0.5625 ÷ 5 = 0.1125 mm²",
-            "grubość drutu: d1 = √(4 × A1 ÷ 3.1415) = √(4 × 0.1125 ÷ 3.1415) = 0.378475 mm",
-            "liczba zwojów: z1 = 53 ÷ S = 53 ÷ 10 = 5.3",
-            "uzwojenie wtórne",
-            "prąd: I2 = P × 0.9 ÷ U2 = 100 × 0.9 ÷ 12 = 7.5 A",
-            "przekrój drutu: A2 = I2 ÷ 5 = 7.5 ÷ 5 = 1.5 mm²",
-            "grubość drutu: d2 = √(4 × A2 ÷ 3.1415) = √(4 × 1.5 ÷ 3.1415) = 1.382 mm",
-            "liczba zwojów: z2 = z1 ÷ (U1 ÷ U2) = 5.3 ÷ (160 ÷ 12) = 5.3 ÷ 13.3333 = 0.3975",
+            "Uzwojenie pierwotne",
+            "Prąd: I1 = P × 0,9 ÷ U1 = 100 × 0,9 ÷ 160 = 0,5625 A",
+            "Przekrój drutu: A1 = I1 ÷ 5 = 0,5625 ÷ 5 = 0,1125 mm²",
+            "Grubość drutu: d1 = √(4 × A1 ÷ 3,1415) = √(4 × 0,1125 ÷ 3,1415) = 0,378475 mm",
+            "Liczba zwojów: z1 = 53 ÷ S = 53 ÷ 10 = 5,3",
+            "Uzwojenie wtórne",
+            "Prąd: I2 = P × 0,9 ÷ U2 = 100 × 0,9 ÷ 12 = 7,5 A",
+            "Przekrój drutu: A2 = I2 ÷ 5 = 7,5 ÷ 5 = 1,5 mm²",
+            "Grubość drutu: d2 = √(4 × A2 ÷ 3,1415) = √(4 × 1,5 ÷ 3,1415) = 1,382 mm",
+            "Liczba zwojów: z2 = z1 ÷ (U1 ÷ U2) = 5,3 ÷ (160 ÷ 12) = 5,3 ÷ 13,3333 = 0,3975",
         ])
         # Reached from the keyboard: the next stop after the button, opened with Enter.
         self.browser.run('document.getElementById("working").open = false;'
-                         ' document.getElementById("compute").focus();')
+                         ' document.querySelector("#questions button").focus();')
         self.browser.type(Keys.TAB)
-        self.assertEqual(self.browser.run("return document.activeElement.textContent"), "jak to policzono")
+        self.assertEqual(self.browser.run("return document.activeElement.textContent"), "Jak to policzono")
         if ENGINE == "firefox":
             self.skipTest("Firefox's driver does not press a summary with keys")
         self.browser.type(Keys.ENTER)
         wait_until(self.browser, 'return document.getElementById("working").open')
 
-    def test_nothing_is_drawn_before_the_first_results(self):
-        shown = self.browser.run(READ_PAGE)
-        self.assertFalse(shown["drawing"] or shown["working"])
-        self.assertEqual(shown["drawn"], DRAWN_WHEN_REFUSED)
+    def test_nothing_is_shown_before_the_first_results(self):
+        shown = self.read()
+        self.assertFalse(shown["shown"])
+        self.assertEqual(shown["status"], "")
         self.assertEqual(self.browser.run("return location.hash"), "")
 
     def test_a_link_keeps_the_calculation(self):
         """After results the address holds the three answers; opened in a
-        new browser, it shows what typing them shows, error lines too."""
-        for answers in [["100", "10", "12"], ["1e-40", "0.5", "-12"], ["12,5", "10", 'a"<b>']]:
+        new browser, it shows what typing them shows, lines too."""
+        for answers in [["100", "10", "12"], ["1e-40", "0,5", "-12"], ["12,5", "10", 'a"<b>&x=1']]:
             with self.subTest(answers=answers):
                 shown = self.type_answers(answers)
                 link = self.address_once_kept(answers)
                 with ENGINES[ENGINE]() as other:
                     other.set_viewport(1280, 800)
-                    self.assertEqual(self.open_at(link[link.index("#"):], other), shown)
-        self.assertTrue(link.endswith("#moc=12%2C5&przekroj=10&napiecie=a%22%3Cb%3E"), link)
+                    opened = self.open_at(link[link.index("#"):], other)
+                # Results stay from earlier answers only where they were shown.
+                if not fresh(shown):
+                    shown = {name: shown[name] for name in ("fields", "errors", "invalid", "status")}
+                    opened = {name: opened[name] for name in shown}
+                self.assertEqual(opened, shown)
+        self.assertTrue(link.endswith("#moc=12,5&przekroj=10&napiecie=a%22%3Cb%3E%26x%3D1"), link)
 
     def test_back_and_forward_move_between_calculations(self):
         self.type_answers(["100", "10", "12"])
         self.address_once_kept(["100", "10", "12"])
         entries = self.browser.run("return history.length")
-        self.browser.run("document.getElementById(arguments[0]).focus()", FIELDS[2])
+        self.browser.run("document.getElementById(arguments[0]).focus()", field_ids()[2])
         for key in [Keys.BACKSPACE, Keys.BACKSPACE, "2", "4"]:
             self.browser.type(key)
             time.sleep(0.1)
@@ -542,49 +677,89 @@ class Page(unittest.TestCase):
         self.assertEqual(self.browser.run("return history.length"), entries + 1)
         for move, voltage in [("back", "12"), ("forward", "24")]:
             self.browser.run("history.%s()" % move)
-            wait_until(self.browser, 'return document.getElementById("%s").value === "%s"' % (FIELDS[2], voltage))
-            shown = self.browser.run(READ_PAGE)
-            self.assertEqual(shown["lines"], console_result_lines(["100", "10", voltage]), move)
-            self.assertEqual(shown["drawn"][7], voltage + " V")
+            wait_until(self.browser, 'return document.getElementById("%s").value === "%s"'
+                       % (field_ids()[2], voltage))
+            self.assert_results_of(self.read(), ["100", "10", voltage])
 
-    def test_a_hostile_address_leaves_the_page_working(self):
-        """Markup, a megabyte, percent-encoding that does not decode, a NUL:
-        each field holds what could be read as text, or nothing."""
+    def test_a_damaged_link_is_said_to_be_damaged(self):
+        """Markup, a megabyte, escapes that do not decode, a NUL, names
+        unknown or repeated: each field holds what could be read, as text,
+        the page says the link is damaged where it is, and computes after."""
+        damaged = "Link jest uszkodzony: w polach jest to, co dało się z niego odczytać."
         megabyte = "7" * 1000000  # Firefox takes no address over 2^20 characters
         cases = [
             ("#moc=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E&przekroj=10&napiecie=12",
-             ["<img src=x onerror=alert(1)>", "10", "12"]),
-            # Read as far as three fields can hold: the rest is left.
-            ("#moc=" + megabyte + "&przekroj=10&napiecie=12", ["7" * 257, "", ""]),
-            ("#moc=%E0%A4%A&przekroj=%%&napiecie=12", ["", "", "12"]),
-            ("#moc=1%002&przekroj=10&napiecie=12", ["1\x002", "10", "12"]),
-            ("#<script>alert(1)</script>", ["", "", ""]),
-            # An entry without "=" is no answer, whatever it starts with.
-            ("#mocX&przekroj=10&napiecie=12", ["", "10", "12"]),
+             ["<img src=x onerror=alert(1)>", "10", "12"], ""),
+            ("#moc=" + megabyte + "&przekroj=10&napiecie=12", ["7" * 257, "", ""], damaged),
+            ("#moc=%E0%A4%A&przekroj=%%&napiecie=12", ["%E0%A4%A", "%%", "12"], damaged),
+            ("#moc=1%002&przekroj=10&napiecie=12", ["1\x002", "10", "12"], ""),
+            ("#<script>alert(1)</script>", ["", "", ""], damaged),
+            ("#mocX&przekroj=10&napiecie=12&moc=5", ["5", "10", "12"], damaged),
+            ("#moc=100&przekroj=10&napiecie=12&przekroj=20&inne=1", ["100", "10", "12"], damaged),
+            ("#moc=" + "1" * 256 + "%F0%9F%98%80&przekroj=10&napiecie=12", ["1" * 256 + "😀", "10", "12"], ""),
+            ("#moc=" + "%F0%9F%98%80" * 300, ["😀" * 257, "", ""], damaged),
+            ("#moc=%F0%9F%98&przekroj=%ED%A0%BD&napiecie=12", ["%F0%9F%98", "%ED%A0%BD", "12"], damaged),
         ]
-        for fragment, fields in cases:
-            with self.subTest(fragment=fragment[:60]):
-                shown = self.open_at(fragment)
+        for link, fields, status in cases:
+            with self.subTest(link=link[:60]):
+                shown = self.open_at(link)
                 self.assertEqual(shown["fields"], fields)
                 self.assertEqual(self.browser.run("return document.querySelectorAll('img').length"), 0)
-                if any(fields):
-                    self.assertEqual(shown["errors"],
-                                     [console_error_line(i, answer) for i, answer in enumerate(fields)])
-                else:
-                    self.assertEqual(shown["errors"], ["", "", ""])
-                self.assertEqual(self.type_answers(["500", "25", "24"])["lines"],
-                                 console_result_lines(["500", "25", "24"]))
+                if status or not any(fields):
+                    self.assertEqual(shown["status"], status)
+                self.assertEqual(self.browser.run('return document.getElementById("failure").textContent'), "")
+                self.assert_results_of(self.type_answers(["500", "25", "24"]), ["500", "25", "24"])
 
-    def test_copy_gives_the_results_as_the_console_prints_them(self):
-        self.type_answers(["500", "25", "24"])
-        printed = "\n".join(console_result_lines(["500", "25", "24"]))
+    def test_any_address_opens_the_page(self):
+        """Generated addresses: random bytes, escapes broken and whole, halves
+        of surrogate pairs, at and around the cut of a field and of the whole
+        address, and kilobytes of emoji, opened afresh or arriving by
+        hashchange. Each time the page becomes ready and still computes."""
+        draw = random.Random(20261217 + len(ENGINE))
+        longest = int(TEXTS["field-length"])
+        pieces = [lambda: "%%%02X" % draw.randrange(256), lambda: "%", lambda: "%G1", lambda: "%E2%82",
+                  lambda: "%ED%A0%BD", lambda: "%F0%9F%98%80", lambda: "😀", lambda: "ą", lambda: "&",
+                  lambda: "=", lambda: "#", lambda: "%00", lambda: draw.choice(link_names()) + "=",
+                  lambda: "x=", lambda: str(draw.randrange(1000)), lambda: ",", lambda: "%2C", lambda: " "]
+
+        def answer():
+            kind = draw.random()
+            if kind < 0.3:  # at and around the cut of a field
+                return "1" * (longest - 1 - draw.randrange(3)) + draw.choice(["%F0%9F%98%80", "😀", "ą", "%C4"])
+            if kind < 0.4:  # kilobytes
+                return draw.choice(["%F0%9F%98%80", "😀", "ą", "7"]) * draw.randrange(1000, 3000)
+            return "".join(draw.choice(pieces)() for _ in range(draw.randrange(12)))
+
+        runs = 40 if ENGINE == "chromium" else 16
+        for run in range(runs):
+            address = "#" + "&".join(draw.choice(link_names() + ["x"]) + "=" + answer()
+                                      for _ in range(draw.randrange(5)))
+            with self.subTest(address=address[:80]):
+                if run % 2 == 0:
+                    self.open_page(address)
+                else:
+                    self.browser.run("location.hash = arguments[0]", address)
+                    time.sleep(0.1)
+                wait_until(self.browser, READY)
+                self.assertEqual(self.browser.run('return document.getElementById("failure").textContent'), "")
+                self.assert_results_of(self.type_answers(["500", "25", "24"]), ["500", "25", "24"])
+
+    def test_copy_gives_the_answers_and_results_with_their_units(self):
+        self.type_answers(["500", "25,0", "24"])
+        results = [comma(number) for number in console_results(["500", "25", "24"])]
+        copied = "\n".join([
+            "Moc przetwornicy: 500 W", "Przekrój rdzenia: 25 cm²", "Napięcie uzwojenia wtórnego: 24 V",
+            "Grubość drutu uzwojenia pierwotnego: %s mm" % results[0],
+            "Grubość drutu uzwojenia wtórnego: %s mm" % results[1],
+            "Liczba zwojów uzwojenia pierwotnego: %s" % results[2],
+            "Liczba zwojów uzwojenia wtórnego: %s" % results[3]])
         if hasattr(self.browser, "cdp"):  # a driver that can let the page use the clipboard
             self.browser.cdp("Browser.grantPermissions",
                              {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
             self.press("copy")
-            wait_until(self.browser, 'return document.getElementById("status").textContent')
+            wait_until(self.browser, 'return document.getElementById("done").textContent')
             self.assertEqual(self.browser.run_async(
-                "navigator.clipboard.readText().then(arguments[0])"), printed)
+                "navigator.clipboard.readText().then(arguments[0])"), copied)
         # Where the browser refuses the clipboard, the text is selected for copying by hand.
         self.browser.run("navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));")
         self.press("copy")
@@ -592,32 +767,28 @@ class Page(unittest.TestCase):
             const text = document.getElementById("copy-text");
             return !text.hidden && [text.value, text.selectionStart, text.selectionEnd,
                                     document.activeElement.id];""")
-        self.assertEqual(selected, [printed, 0, len(printed), "copy-text"])
-        self.assertIn("skopiuj", self.browser.run('return document.getElementById("status").textContent'))
+        self.assertEqual(selected, [copied, 0, len(copied), "copy-text"])
+        self.assertIn("skopiuj", self.browser.run('return document.getElementById("done").textContent'))
 
-    def test_share_offers_the_link(self):
-        self.type_answers(["100", "10", "12"])
-        link = self.address_once_kept(["100", "10", "12"])
-        self.assertTrue(link.endswith("#moc=100&przekroj=10&napiecie=12"), link)
-        # A browser with a share sheet is given the link...
-        self.browser.run("window.shared = []; navigator.share = (data) => {"
-                         " window.shared.push(data.url); return Promise.resolve(); };")
-        self.press("share")
-        self.assertEqual(wait_until(self.browser, "return window.shared.length && window.shared"), [link])
-        # ...one without copies it.
-        self.browser.run("navigator.share = undefined;"
+    def test_share_from_a_file_gives_what_the_sheet_says(self):
+        """Opened as a file, the page has no address anyone else can open: it
+        gives the part after "#", with the line that says where to add it."""
+        self.type_answers(["100", "10", "12,5"])
+        self.address_once_kept(["100", "10", "12,5"])
+        self.browser.run("navigator.share = () => Promise.reject(new Error('not for a file'));"
                          " navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));")
         self.press("share")
         self.assertEqual(wait_until(self.browser, """
             const text = document.getElementById("copy-text");
-            return !text.hidden && text.value;"""), link)
+            return !text.hidden && text.value;"""),
+            "Aby otworzyć to obliczenie, dopisz to na końcu adresu tej strony: #moc=100&przekroj=10&napiecie=12,5")
 
     def test_prints_on_one_a4_sheet_in_black_on_white(self):
         if not hasattr(self.browser, "cdp"):
             self.skipTest("printed to PDF through Chromium's DevTools")
         self.browser.set_color_scheme("dark")
         try:
-            self.type_answers(["100", "10", "12"])
+            self.type_answers(["100", "1e1", "12.0"])
             printed = self.browser.cdp("Page.printToPDF", {"preferCSSPageSize": True})
         finally:
             self.browser.set_color_scheme("light")
@@ -629,20 +800,21 @@ class Page(unittest.TestCase):
         text = subprocess.run(["pdftotext", "-layout", str(pdf), "-"],
                               capture_output=True, text=True, check=True).stdout
         words = " ".join(text.split())
-        answers = [prompt + " " + answer + " " + unit
-                   for prompt, answer, unit in zip(console_prompts(), ["100", "10", "12"], ["W", "cm²", "V"])]
-        drawing = ["P = 100 W", "S = 10 cm²", "160 V", "12 V", "⌀ 0.378475 mm", "⌀ 1.382 mm", "5.3 zw.",
-                   "0.3975 zw."]
+        # The answers as the calculation took them, each with its unit.
+        answers = ["Moc przetwornicy 100 W", "Przekrój rdzenia 10 cm²", "Napięcie uzwojenia wtórnego 12 V"]
+        results = ["Grubość drutu uzwojenia pierwotnego 0,378475 mm", "Grubość drutu uzwojenia wtórnego 1,382 mm",
+                   "Liczba zwojów uzwojenia pierwotnego 5,3", "Liczba zwojów uzwojenia wtórnego 0,3975"]
+        drawn = drawing("100", "10", "12", ["0,378475", "1,382"], ["5,3", "0,3975"])
         # The working, closed on the screen, and the link to add to the page's address.
-        working = ["jak to policzono", "uzwojenie pierwotne", "= 100 × 0.9 ÷ 160", "= 0.5625 A",
-                   "= √(4 × 1.5 ÷ 3.1415)", "= 5.3 ÷ 13.3333", "uzwojenie wtórne"]
+        working = ["Jak to policzono", "Uzwojenie pierwotne", "= 100 × 0,9 ÷ 160", "= 0,5625 A",
+                   "= √(4 × 1,5 ÷ 3,1415)", "= 5,3 ÷ 13,3333", "Uzwojenie wtórne"]
         link = ["Aby otworzyć to obliczenie, dopisz to na końcu adresu tej strony: "
-                "#moc=100&przekroj=10&napiecie=12"]
-        for shown in [TITLE] + answers + console_result_lines(["100", "10", "12"]) + drawing + working + link:
+                "#moc=100&przekroj=1e1&napiecie=12.0"]
+        for shown in [TITLE] + answers + results + drawn + working + link:
             self.assertIn(shown, words)
         self.assertTrue(words.endswith(link[0]), words[-200:])
-        for hidden in ["oblicz", "kopiuj", "drukuj", "blad", "Link do tego obliczenia"]:
-            self.assertNotRegex(words, r"\b%s\b" % hidden)
+        for hidden in ["Oblicz", "Kopiuj", "Drukuj", "Obliczono", "Link do tego obliczenia", "1e1", "12.0"]:
+            self.assertNotRegex(words, r"(^|\s)%s\b" % hidden)
         # A picture of the sheet, for people to look at; every pixel grey.
         subprocess.run(["pdftoppm", "-png", "-r", "60", "-singlefile", str(pdf), str(pdf.with_suffix(""))],
                        check=True)
@@ -667,8 +839,7 @@ class Page(unittest.TestCase):
         self.assertFalse(self.browser.run("return document.body.dataset.ready"))
         # The questions are still there to read: the page carries them from its start.
         self.assertEqual(self.browser.run(
-            'return [...document.querySelectorAll("label")].map((label) => label.textContent)'),
-            console_prompts())
+            'return [...document.querySelectorAll("label")].map((label) => label.textContent)'), labels())
 
     def test_a_fault_while_starting_is_not_blamed_on_webassembly(self):
         if not hasattr(self.browser, "cdp"):
@@ -699,8 +870,7 @@ class Page(unittest.TestCase):
             added.textContent = "window.added = true;";
             document.body.append(added);""")
         self.assertFalse(self.browser.run("return window.added === true"))
-        self.assertEqual(self.type_answers(["100", "10", "12"])["lines"],
-                         console_result_lines(["100", "10", "12"]))
+        self.assert_results_of(self.type_answers(["100", "10", "12"]), ["100", "10", "12"])
 
     def test_the_calculator_imports_nothing(self):
         """The module runs on the browser's WebAssembly alone: the page gives it
@@ -710,23 +880,23 @@ class Page(unittest.TestCase):
               document.getElementById("calculator").textContent.match(/../g), (byte) => parseInt(byte, 16)));
             return [WebAssembly.Module.imports(module), WebAssembly.Module.exports(module).map((e) => e.name)];""")
         self.assertEqual(imports, [])
-        self.assertLessEqual({"memory", "winding_fields", "winding_calculate", "winding_named_texts"}, set(exports))
+        self.assertLessEqual({"memory", "winding_fields", "winding_field_bytes", "winding_calculate",
+                              "winding_named_texts"}, set(exports))
 
     def test_button_computes_from_the_keyboard(self):
-        self.browser.run("document.getElementById(arguments[0]).focus()", FIELDS[0])
+        self.browser.run("document.getElementById(arguments[0]).focus()", field_ids()[0])
         self.browser.type("500" + Keys.TAB + "25" + Keys.TAB + "24" + Keys.TAB)
-        self.assertEqual(self.focused(), "compute")
+        self.assertEqual(self.browser.run("return document.activeElement.textContent"), "Oblicz")
         if ENGINE == "firefox":
             # Its remote agent delivers the key events but not a button's
             # default action on them, as Firefox itself does for a person.
             self.skipTest("Firefox's driver does not press buttons with keys")
         self.browser.type(" ")
         # A button acts on the key's release, which some engines handle a task later.
-        wait_until(self.browser, 'return !document.getElementById("results").hidden')
-        shown = self.browser.run(READ_PAGE)
-        self.assertEqual(shown["lines"], console_result_lines(["500", "25", "24"]))
+        wait_until(self.browser, 'return !document.getElementById("calculation").hidden')
+        self.assert_results_of(self.read(), ["500", "25", "24"])
 
-    def test_pasted_megabyte_gets_the_console_length_message(self):
+    def test_pasted_megabyte_is_too_long(self):
         self.type_answers(["100", "10", "12"])
         pasted = "7" * (1 << 20)
         milliseconds = self.browser.run("""
@@ -734,12 +904,13 @@ class Page(unittest.TestCase):
             const started = performance.now();
             field.value = arguments[0];
             field.dispatchEvent(new InputEvent("input", {inputType: "insertFromPaste"}));
+            document.getElementById("questions").requestSubmit();
             return performance.now() - started;
-        """, pasted, FIELDS[0])
-        shown = self.browser.run(READ_PAGE)
+        """, pasted, field_ids()[0])
+        shown = self.read()
         print("\n%s took %.0f ms over a pasted megabyte" % (ENGINE, milliseconds))
-        self.assertEqual(shown["errors"][0], console_error_line(0, pasted))
-        self.assertFalse(shown["shown"])
+        self.assertEqual(shown["errors"][0], "Moc przetwornicy: „%s…” ma ponad 256 znaków." % ("7" * 40))
+        self.assertTrue(shown["stale"])
 
     def test_opened_from_a_file_it_reports_no_error(self):
         if not hasattr(self.browser, "console_errors"):
@@ -757,13 +928,14 @@ class Page(unittest.TestCase):
         self.assertEqual(linked, [])
 
     def test_no_accessibility_violations(self):
-        """axe-core at WCAG 2.2 A and AA: the empty form, refused answers and
-        results, at phone and desktop size, in light and dark colours."""
+        """axe-core at WCAG 2.2 A and AA: the empty form, refused answers,
+        results, the working open, stale results and text to copy by hand, at
+        phone and desktop size, in light and dark colours."""
         if ENGINE != "chromium":
             self.skipTest("checked in Chromium, which can show both colour schemes")
-        states = {"empty form": None, "refused answers": ["12,5x", "", "abc"],
+        states = {"empty form": None, "refused answers": ["12,5x", "", "-1"],
                   "results and the drawing": ["100", "10", "12"],
-                  "the working open": ["100", "10", "12"]}
+                  "the working open": ["100", "10", "12"], "stale results": ["100", "10", "12"]}
         try:
             for width, height in [(360, 640), (1280, 800)]:
                 self.browser.set_viewport(width, height)
@@ -775,6 +947,8 @@ class Page(unittest.TestCase):
                             self.type_answers(answers)
                         if state == "the working open":
                             self.browser.run('document.getElementById("working").open = true')
+                        if state == "stale results":
+                            self.browser.type(Keys.BACKSPACE * 2 + "x" + Keys.ENTER)
                         if state == "results and the drawing" and scheme == "dark":
                             # and the results selected for copying by hand
                             self.browser.run("navigator.clipboard.writeText = () => Promise.reject();"
@@ -807,8 +981,12 @@ class Page(unittest.TestCase):
                 self.assertLessEqual(self.browser.run("return document.documentElement.scrollWidth"),
                                      self.browser.run("return innerWidth"))
                 self.browser.screenshot(pathlib.Path(SHOTS) / (shot % "working"))
-                self.browser.run('document.getElementById("working").open = false')
-                self.type_answers(["100", "12,5", ""])
+                self.browser.run('document.getElementById("working").open = false; scrollTo(0, 0)')
+                self.browser.run("document.getElementById(arguments[0]).focus()", field_ids()[1])
+                self.browser.type(Keys.BACKSPACE + " V" + Keys.TAB + Keys.ENTER)
+                self.browser.run("scrollTo(0, 0)")
+                self.browser.screenshot(pathlib.Path(SHOTS) / (shot % "stale"))
+                self.type_answers(["-100", "12 V", ""])
                 self.browser.screenshot(pathlib.Path(SHOTS) / (shot % "errors"))
         finally:
             self.browser.set_color_scheme("light")
@@ -869,7 +1047,7 @@ caches.open("inna-aplikacja").then((cache) => cache.put("dane", new Response("da
 </script>"""
 
 
-class Hosted(unittest.TestCase):
+class Hosted(unittest.TestCase, Results):
     """The site folder on a web server, as a phone at the bench opens it: in
     a folder of its own, as on a host that serves other apps beside it."""
 
@@ -896,10 +1074,10 @@ class Hosted(unittest.TestCase):
         wait_until(self.browser, until, 20)
         return self.browser.run_async(CONTROLLED)
 
-    def results_for(self, answers):
-        self.browser.run("document.getElementById(arguments[0]).focus()", FIELDS[0])
+    def check_results_for(self, answers):
+        self.browser.run("document.getElementById(arguments[0]).focus()", field_ids()[0])
         self.browser.type("".join(answer + Keys.ENTER for answer in answers))
-        return self.browser.run(READ_PAGE)["lines"]
+        self.assert_results_of(self.browser.run(READ_PAGE, keys("questions")), answers)
 
     def test_installable_with_a_valid_manifest(self):
         if ENGINE != "chromium":
@@ -916,7 +1094,7 @@ class Hosted(unittest.TestCase):
         self.server.stop()
         caches = self.open()
         self.assertEqual(len(caches), 1)
-        self.assertEqual(self.results_for(["500", "25", "24"]), console_result_lines(["500", "25", "24"]))
+        self.check_results_for(["500", "25", "24"])
 
     def test_a_new_build_replaces_its_own_kept_copy_and_nothing_else(self):
         """Beside it on the origin: another app with a cache of its own, and
@@ -941,16 +1119,16 @@ class Hosted(unittest.TestCase):
         self.assertLessEqual(neighbours, caches)
         self.assertFalse(old & caches, "the old cache of this copy is still there")
         self.assertEqual(len(caches - neighbours), 1, caches)
-        self.assertEqual(self.results_for(["100", "10", "12"]), console_result_lines(["100", "10", "12"]))
+        self.check_results_for(["100", "10", "12"])
 
     def test_the_printed_sheet_ends_with_the_whole_address(self):
         if ENGINE != "chromium":
             self.skipTest("print media is emulated through Chromium's DevTools")
         self.open()
-        self.results_for(["100", "12,5", "12"])
+        self.check_results_for(["100", "12,5", "12"])
         self.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
         printed = self.browser.run('return document.getElementById("sheet-link").innerText')
-        self.assertEqual(printed, "Link do tego obliczenia: " + self.url + "#moc=100&przekroj=12%2C5&napiecie=12")
+        self.assertEqual(printed, "Link do tego obliczenia: " + self.url + "#moc=100&przekroj=12,5&napiecie=12")
 
     def test_the_bare_page_served_alone_asks_for_nothing(self):
         """winding_calculator.html alone on a web server: no manifest, icon
@@ -958,8 +1136,8 @@ class Hosted(unittest.TestCase):
         (self.folder / "sama").mkdir()
         shutil.copy(PAGE, self.folder / "sama")
         self.browser.open(self.origin + "sama/winding_calculator.html")
-        wait_until_ready(self.browser)
-        self.assertEqual(self.results_for(["100", "10", "12"]), console_result_lines(["100", "10", "12"]))
+        wait_until(self.browser, READY)
+        self.check_results_for(["100", "10", "12"])
         self.assertEqual(self.browser.run_async(
             "navigator.serviceWorker.getRegistrations().then((found) => arguments[0](found.length))"), 0)
         # A browser looks for /favicon.ico of its own accord, page or not.
@@ -983,6 +1161,7 @@ axe.run(document, {runOnly: {type: "tag",
 SW_TEMPLATE, SW_SCRIPT = WEB / "sw.js.in", WEB / "service-worker.cmake"
 
 if __name__ == "__main__":
-    ENGINE, PAGE, SITE, CONSOLE, SHOTS = sys.argv[1:6]
+    ENGINE, PAGE, SITE, texts, CONSOLE, RUNNER, SHOTS = sys.argv[1:8]
+    TEXTS.update(named_texts(pathlib.Path(texts).read_bytes()))
     pathlib.Path(SHOTS).mkdir(parents=True, exist_ok=True)
-    unittest.main(argv=sys.argv[:1] + sys.argv[6:], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[8:], verbosity=2)

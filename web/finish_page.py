@@ -1,10 +1,17 @@
 #!/usr/bin/python3
 """Finishes the page: writes into it the texts that never change, as the
 calculator names them (from page_texts.cjs), each in place of its name in
-triple braces ({{{ prompt-power }}}), and its WebAssembly module, adds
+triple braces ({{{ label-power }}}), and its WebAssembly module, adds
 the hosted part, when given, before </head>, then lets the page's inline
 scripts, and no others, run under its Content-Security-Policy: their SHA-256
 hashes go after its script-src, in place of any that were there.
+
+It refuses a page with a name it does not know: a name in triple braces the
+calculator has no text for, a data-value that no calculation gives, an id
+made of a prefix and a key (answer-, error-, label-, unit-) with a key the
+calculator does not have, or any other id that nothing in the page refers to
+(its script by a literal id, its style, or an attribute), and an id the
+script asks for that the page does not have.
 
 The page is written with LF line ends whatever the template's were, since a
 browser hashes a script after turning its line ends into LF.
@@ -25,6 +32,13 @@ SCRIPT_SOURCES = re.compile(r'(http-equiv="Content-Security-Policy"\s+content="[
                             r"(?:'sha256-[A-Za-z0-9+/=]+' )*")
 NAMED_PLACE = re.compile(r"\{\{\{ ([a-z-]+) \}\}\}")
 QUESTION_FIELD = re.compile(r'<input [^>]*\bid="answer-([^"]+)"')
+ID = re.compile(r'\bid="([^"]*)"')
+DATA_VALUE = re.compile(r'\bdata-value="([^"]*)"')
+KEYED_ID = re.compile(r"(answer|error|label|unit)-(.+)")
+ASKED_BY_SCRIPT = re.compile(r'(?:byId|getElementById)\("([^"]+)"\)')
+REFERRED_BY_MARKUP = re.compile(r'\b(?:for|aria-labelledby|aria-describedby)="([^"]+)"')
+STYLE = re.compile(r"<style>(.*?)</style>", re.S)
+REFERRED_BY_STYLE = re.compile(r"#([a-z][a-z-]*)")
 
 
 def named_texts(data):
@@ -40,12 +54,37 @@ def with_texts(page, texts):
     passes them."""
     if QUESTION_FIELD.findall(page) != texts["questions"].split(" "):
         raise ValueError("the fields are not in the order of the questions: %s" % texts["questions"])
+    check_names(page, texts)
 
     def text_for(place):
         if place.group(1) not in texts:
             raise ValueError("the calculator names no text %s" % place.group(1))
         return html.escape(texts[place.group(1)])
     return NAMED_PLACE.sub(text_for, page)
+
+
+def check_names(page, texts):
+    """Refuses an id or a data-value the page does not know (see above)."""
+    questions = texts["questions"].split()
+    results = texts["results"].split()
+    values = set(questions + results + texts["steps"].split())
+    for value in DATA_VALUE.findall(page):
+        if value not in values:
+            raise ValueError("no calculation gives the data-value %s" % value)
+    keys = {"answer": questions, "error": questions, "label": questions, "unit": questions + results}
+    asked = set(ASKED_BY_SCRIPT.findall(page))
+    referred = asked | {name for names in REFERRED_BY_MARKUP.findall(page) for name in names.split()}
+    referred |= {name for style in STYLE.findall(page) for name in REFERRED_BY_STYLE.findall(style)}
+    ids = ID.findall(page)
+    for name in ids:
+        keyed = KEYED_ID.fullmatch(name)
+        if keyed and keyed.group(2) not in keys[keyed.group(1)]:
+            raise ValueError("the calculator has no key %s for the id %s" % (keyed.group(2), name))
+        if not keyed and name not in referred:
+            raise ValueError("nothing in the page refers to the id %s" % name)
+    missing = asked - set(ids)
+    if missing:
+        raise ValueError("the script asks for ids the page does not have: %s" % " ".join(sorted(missing)))
 
 
 def with_module(page, module):

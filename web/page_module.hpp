@@ -6,17 +6,12 @@
 #include <cstddef>
 #include <string_view>
 
-#include "answer.hpp"
 #include "fixed_text.hpp"
 
 // What a module gives the page, by name; it takes nothing from it.
 #define WINDING_EXPORT(name) extern "C" __attribute__((used, export_name(#name)))
 
 namespace winding::page {
-
-// A field holds one character more than the longest answer, so that an
-// answer too long is seen to be; the page passes no more of it than that.
-inline constexpr std::size_t kFieldLength = kMaxAnswerLength + 1;
 
 // Named texts, one after another, in place: a name, then its text in one or
 // more parts, each ended by a NUL. The page fills the elements named after
@@ -44,11 +39,14 @@ class NamedTexts {
   }
   void clear() { bytes_ = {}; }
   [[nodiscard]] const char* data() const { return bytes_.view().data(); }
-  [[nodiscard]] int size() const { return static_cast<int>(bytes_.view().size()); }
+  // Their size in bytes; -1 if they did not fit, which is a fault of the page.
+  [[nodiscard]] int size() const {
+    return bytes_.cut() ? -1 : static_cast<int>(bytes_.view().size());
+  }
 
  private:
-  // Never full: a calculation's texts, three error lines of at most 256 bytes
-  // among them, take less than a third of it.
+  // Never full: a calculation's texts, three error lines of at most 512 bytes
+  // among them, take less than half of it.
   FixedText<4096> bytes_;
 };
 

@@ -10,4 +10,5 @@ const [modulePath, outputPath] = process.argv.slice(2);
 const calculator = new WebAssembly.Instance(new WebAssembly.Module(fs.readFileSync(modulePath))).exports;
 calculator._initialize();
 const size = calculator.winding_page_texts();
+if (size < 0) throw new Error("the page's texts do not fit in the module's buffer");
 fs.writeFileSync(outputPath, new Uint8Array(calculator.memory.buffer, calculator.winding_named_texts(), size));

@@ -1,44 +1,68 @@
 // The texts of the page that never change, named as the calculator names
 // them. Built as a WebAssembly module of its own, which the build runs
 // (page_texts.cjs) to write them into the page: the page shows them from its
-// first frame, and carries no code to fetch them.
+// first frame, and carries no code to fetch them. The page's tests read them
+// too, rather than knowing them twice.
+
+#include <string_view>
 
 #include "calculation.hpp"
 #include "number_format.hpp"
+#include "page_answer.hpp"
 #include "page_module.hpp"
-#include "texts.hpp"
+#include "page_words.hpp"
+#include "quantities.hpp"
 
 namespace {
 
 winding::page::NamedTexts g_named;
 
-}  // namespace
-
-// Names the questions' keys in the order they are asked, one space between
-// ("questions"), each question's prompt ("prompt-" and its key), each
-// result's label and unit ("label-", "unit-"), each constant of the formulas
-// (its key) and how many characters a field holds ("field-length"). Returns
-// their size in bytes; winding_named_texts says where they are.
-WINDING_EXPORT(winding_page_texts) int winding_page_texts() {
-  g_named.clear();
-  g_named.name("questions", "");
-  for (const winding::Question& question : winding::kQuestions) {
-    g_named += &question == winding::kQuestions.data() ? "" : " ";
-    g_named += question.key;
+// Names a list of keys, one space between them.
+template <typename Keyed>
+void add_keys(std::string_view name, const Keyed& keyed) {
+  g_named.name(name, "");
+  for (const auto& each : keyed) {
+    g_named += &each == keyed.data() ? "" : " ";
+    g_named += each.key;
   }
   g_named.end();
-  for (const winding::Question& question : winding::kQuestions) {
-    g_named.add("prompt-", question.key, question.prompt);
+}
+
+}  // namespace
+
+// Names the keys of the questions, in the order they are asked ("questions"),
+// of the results ("results") and of the working's steps ("steps"); each
+// question's label, unit and name in a link ("label-", "unit-", "link-" and
+// its key), each result's and step's unit, each constant of the formulas (its
+// key) and its unit, how many characters a field takes
+// and lets be typed ("longest-answer", "field-length"). Returns their size in
+// bytes, -1 if they did not fit; winding_named_texts says where they are.
+WINDING_EXPORT(winding_page_texts) int winding_page_texts() {
+  g_named.clear();
+  add_keys("questions", winding::kQuestions);
+  add_keys("results", winding::kResultLines);
+  add_keys("steps", winding::kWorkingSteps);
+  for (std::size_t i = 0; i < winding::kQuestions.size(); ++i) {
+    const winding::Question& question = winding::kQuestions[i];
+    g_named.add("label-", question.key,
+                winding::page::capitalised(winding::page::kAnswerNames[i]).view());
+    g_named.add("unit-", question.key, question.unit);
+    g_named.add("link-", question.key, question.link_name);
   }
   for (const winding::ResultLine& line : winding::kResultLines) {
-    g_named.add("label-", line.key, line.label);
     g_named.add("unit-", line.key, line.unit);
   }
-  for (const winding::FormulaConstant& constant : winding::kFormulaConstants) {
-    g_named.add("", constant.key, winding::format_number(constant.value).view());
+  for (const winding::WorkingStep& step : winding::kWorkingSteps) {
+    g_named.add("unit-", step.key, step.unit);
   }
-  const auto field_length = static_cast<double>(winding::page::kFieldLength);
-  g_named.add("field-", "length", winding::format_number(field_length).view());
+  for (const winding::FormulaConstant& constant : winding::kFormulaConstants) {
+    g_named.add("", constant.key,
+                winding::format_number(constant.value, winding::page::kDecimalComma).view());
+    g_named.add("unit-", constant.key, constant.unit);
+  }
+  g_named.add("longest-", "answer",
+              winding::format_count(winding::page::kMaxAnswerCharacters).view());
+  g_named.add("field-", "length", winding::format_count(winding::page::kFieldLength).view());
   return g_named.size();
 }
 

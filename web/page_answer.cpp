@@ -1,0 +1,163 @@
+#include "page_answer.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "answer.hpp"
+#include "answer_scanner.hpp"
+#include "calculation.hpp"
+#include "decimal_number.hpp"
+#include "fixed_text.hpp"
+#include "formulas.hpp"
+#include "quantities.hpp"
+
+namespace winding::page {
+namespace {
+
+// A Polish hand writes twelve and a half as 12,5, and a phone's number keypad
+// in a Polish locale offers the comma: the page reads it as the point.
+constexpr DecimalMark kPageDecimalMark = DecimalMark::point_or_comma;
+
+// What stands between the groups of digits of "1 000", as typed or as a
+// Polish locale writes it (a no-break and a narrow no-break space), and what
+// cannot be seen at all: none of it is part of a number.
+bool is_space_or_unseen(char32_t code) {
+  switch (code) {
+    case U' ':
+    case U'\t':
+    case U'\u00A0':
+    case U'\u2009':
+    case U'\u200B':
+    case U'\u202F':
+    case U'\u2060':
+    case U'\uFEFF':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Whether text that is not a number is one with a unit after it ("100W",
+// "12 V", "10 cm²") or with spaces in it ("1 000"): its characters of a
+// number, spaces left out, are a number, and what follows them is nothing or
+// starts with a letter.
+bool is_number_and_more(std::string_view typed) {
+  FixedText<kMaxAnswerCharacters> number;
+  for (; !typed.empty(); typed.remove_prefix(first_character(typed).size)) {
+    const char32_t code = first_character(typed).code;
+    if (code < 0x80 &&
+        std::string_view("0123456789+-.,eE").find(typed.front()) != std::string_view::npos) {
+      number += typed.substr(0, 1);
+    } else if (!is_space_or_unseen(code)) {
+      break;
+    }
+  }
+  const auto letter = [](char32_t code) { return code >= 0x80 || ((code | 0x20U) - 'a') < 26; };
+  return read_decimal_number(number.view(), kPageDecimalMark) &&
+         (typed.empty() || letter(first_character(typed).code));
+}
+
+// Whether the digits of a number, before its exponent, are all zeros.
+bool written_as_zero(std::string_view number) {
+  for (const char written : number) {
+    if (written == 'e' || written == 'E') {
+      break;
+    }
+    if (written >= '1' && written <= '9') {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool all_numbers(const Results& results) {
+  for (const ResultLine& line : kResultLines) {
+    if (!std::isfinite(results.*line.result)) {
+      return false;
+    }
+  }
+  for (const WorkingStep& step : kWorkingSteps) {
+    if (!std::isfinite(results.*step.value)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+Utf8Character first_character(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  // How many bytes a character has, from the leading bits of its first.
+  const std::size_t size = lead < 0x80U   ? 1
+                           : lead < 0xC2U ? 0
+                           : lead < 0xE0U ? 2
+                           : lead < 0xF0U ? 3
+                           : lead < 0xF5U ? 4
+                                          : 0;
+  if (size == 0 || size > text.size()) {
+    return {U'\uFFFD', 1};
+  }
+  char32_t code = size == 1 ? lead : lead & (0x7FU >> size);
+  for (std::size_t i = 1; i < size; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0U) != 0x80U) {
+      return {U'\uFFFD', 1};
+    }
+    code = code << 6U | (next & 0x3FU);
+  }
+  return {code, size};
+}
+
+PageAnswer read_page_field(std::string_view field) {
+  PageAnswer answer;
+  answer.typed = trimmed(field);
+  if (answer.typed.empty()) {
+    answer.problem = Problem::empty;
+    return answer;
+  }
+  std::size_t characters = 0;
+  for (std::string_view rest = answer.typed; !rest.empty(); ++characters) {
+    rest.remove_prefix(first_character(rest).size);
+  }
+  if (characters > kMaxAnswerCharacters) {
+    answer.problem = Problem::too_long;
+    return answer;
+  }
+  const std::optional<float> number = read_decimal_number(answer.typed, kPageDecimalMark);
+  if (!number) {
+    answer.problem =
+        is_number_and_more(answer.typed) ? Problem::number_and_more : Problem::not_a_number;
+  } else if (answer.typed.front() == '-' || written_as_zero(answer.typed)) {
+    answer.problem = Problem::not_positive;
+  } else if (*number == 0 || std::isinf(*number)) {
+    answer.problem = Problem::out_of_range;  // too small, it rounds to zero, or too large
+  }
+  answer.value = number.value_or(0.0F);
+  return answer;
+}
+
+std::array<bool, kQuestionCount> answers_out_of_range(const Answers& answers) {
+  std::array<bool, kQuestionCount> blamed{};
+  if (all_numbers(calculate(answers))) {
+    return blamed;
+  }
+  for (std::size_t i = 0; i < kQuestions.size(); ++i) {
+    float Answers::*const answer = kQuestions[i].answer;
+    Answers alone{1, 1, 1};
+    alone.*answer = answers.*answer;
+    Answers others = answers;
+    others.*answer = 1;
+    blamed[i] = !all_numbers(calculate(alone)) || all_numbers(calculate(others));
+  }
+  if (std::find(blamed.begin(), blamed.end(), true) == blamed.end()) {
+    blamed.fill(true);
+  }
+  return blamed;
+}
+
+}  // namespace winding::page

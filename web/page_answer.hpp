@@ -1,0 +1,63 @@
+#pragma once
+
+// How the page reads the answer typed into one of its fields: by the
+// console's own rules for a number, a decimal comma read as the point, and
+// then by what only the page asks of an answer, so that whatever it takes
+// gives results that are numbers.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "answer.hpp"
+#include "formulas.hpp"
+#include "quantities.hpp"
+
+namespace winding::page {
+
+// The longest answer a field takes, counted in characters, as the console
+// counts its answer in bytes.
+inline constexpr std::size_t kMaxAnswerCharacters = kMaxAnswerLength;
+// A field lets one character more be typed, so that an answer too long is
+// seen to be.
+inline constexpr std::size_t kFieldLength = kMaxAnswerCharacters + 1;
+// The bytes the page passes of a field: its first kFieldLength characters at
+// least, four bytes being the longest UTF-8 character.
+inline constexpr std::size_t kFieldBytes = kFieldLength * 4;
+
+// What is wrong with an answer, as the page says it.
+enum class Problem {
+  none,
+  empty,               // nothing but blanks
+  too_long,            // more than kMaxAnswerCharacters characters
+  not_a_number,        // not written as a number
+  number_and_more,     // a number with a unit or spaces: "12 V", "100W", "1 000"
+  out_of_range,        // a number too large, or too small, for the calculator
+  not_positive,        // zero or a negative number
+  result_out_of_range  // with the other answers, a result would not be a number
+};
+
+struct PageAnswer {
+  float value = 0.0F;
+  Problem problem = Problem::none;
+  std::string_view typed;  // the field's text without the blanks around it
+};
+
+// The first character of UTF-8 text and its length in bytes; a byte that
+// begins no character is taken alone as U+FFFD, as a browser shows it.
+struct Utf8Character {
+  char32_t code = 0;
+  std::size_t size = 0;
+};
+Utf8Character first_character(std::string_view text);
+
+// Reads the UTF-8 text of a field.
+PageAnswer read_page_field(std::string_view field);
+
+// The answers, in the order of kQuestions, that put a result or a step of the
+// working out of the range of numbers (infinite, or not a number); none when
+// all of them are numbers. An answer is blamed that does it on its own, with
+// the others at 1, or that, set to 1, would bring them all back.
+std::array<bool, kQuestionCount> answers_out_of_range(const Answers& answers);
+
+}  // namespace winding::page
