@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Checks what packaging/build-all.sh made: lintian finds no error and no
-# warning in any .deb, each packaged program (the ARM ones under qemu-user)
-# passes the whole end-to-end table, every package holds the web page and
-# both manual pages, and the Windows .zip holds the program, its licence and
-# the Polish guide, with Windows line ends.
+# Checks what packaging/build-all.sh made: lintian, pedantic, finds no error
+# and no warning in the source package or any binary package, reading each
+# .changes; each packaged program (the ARM ones under qemu-user) passes the
+# whole end-to-end table; every package holds the web page and both manual
+# pages, and the .tar.gz the site folder; and the Windows .zip holds the
+# program, its licence and the Polish guide, with Windows line ends.
 # Usage: .ci/check-packages.sh DIST_DIR TABLE_RUNNER
 set -euo pipefail
 dist=$(realpath "$1")
@@ -13,8 +14,12 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 page=winding-calculator/winding_calculator.html
 
-# Informational tags are shown; errors and warnings fail.
-lintian --fail-on error,warning --display-info "$dist"/*.deb
+# Informational tags are shown (docs/building.md says why each stays);
+# errors and warnings fail.
+for changes in "$dist"/*.changes; do
+  echo "--- lintian --pedantic ${changes##*/}"
+  lintian --pedantic --display-info --fail-on error,warning "$changes"
+done
 
 declare -A emulator=(
   [amd64]=""
@@ -25,6 +30,7 @@ for deb in "$dist"/*.deb; do
   architecture=$(dpkg-deb --field "$deb" Architecture)
   dpkg-deb --extract "$deb" "$unpacked/$architecture"
   cmp "$unpacked/$architecture/usr/share/$page" "$dist/winding_calculator.html"
+  test -s "$unpacked/$architecture/usr/share/man/man1/winding_calculator.1.gz"
   test -s "$unpacked/$architecture/usr/share/man/pl/man1/winding_calculator.1.gz"
   echo "--- the table against the $architecture program from $(basename "$deb")"
   # shellcheck disable=SC2086 # the emulator is a command and its arguments
@@ -33,7 +39,7 @@ done
 
 tar --extract --gzip --file "$dist"/*.tar.gz --directory "$unpacked"
 cmp "$unpacked"/winding_calculator-*/share/$page "$dist/winding_calculator.html"
-test -s "$unpacked"/winding_calculator-*/share/man/pl/man1/winding_calculator.1.gz
+test -s "$unpacked"/winding_calculator-*/share/man/pl/man1/winding_calculator.1
 grep -q '<link rel="manifest" href="manifest.webmanifest">' \
   "$unpacked"/winding_calculator-*/share/winding-calculator/site/index.html
 echo "the page and both manual pages are in every package, the site folder in the .tar.gz"

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Every copy of the source builds as the README says, with no SOURCE_DATE_EPOCH
-# given, and knows its commit's date: a source archive made by git archive, a
-# clone reached through a symbolic link, and an archive unpacked inside another
-# git repository. Each builds and runs the program, dates its manual page with
-# the commit's date, and configures the packages, which need that date.
+# given, and knows the release's date, debian/changelog's: a source archive
+# made by git archive, a clone reached through a symbolic link, and an archive
+# unpacked inside another git repository. Each builds and runs the program,
+# and dates its manual page with the changelog's date.
 set -euo pipefail
 source_tree=$(realpath "$(dirname "$0")/..")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset SOURCE_DATE_EPOCH
-date=$(TZ=UTC0 git -C "$source_tree" log -1 --date=format-local:%F --format=%cd)
+date=$(date -u -d "@$(dpkg-parsechangelog -l "$source_tree/debian/changelog" -STimestamp)" +%F)
 
 mkdir "$work/archive" "$work/outer"
 git -C "$source_tree" archive HEAD | tar -x -C "$work/archive"
@@ -26,6 +26,5 @@ for copy in archive linked outer/winding_calculator; do
   echo "100 10 12" | ./build/release/winding_calculator | tail -n 1; echo
   grep -q "^\.TH WINDING_CALCULATOR 1 \"$date\" " build/release/man/man1/winding_calculator.1 ||
     { echo "the manual page is not dated $date:"; head -n 1 build/release/man/man1/winding_calculator.1; exit 1; }
-  cmake --preset tarball >/dev/null
-  echo "built and ran, dated $date, and the packages configure"
+  echo "built and ran, dated $date"
 done

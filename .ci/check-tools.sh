@@ -58,6 +58,8 @@ check "dpkg-deb" bash -c "mkdir -p '$work/deb/DEBIAN' &&
   printf 'Package: ok\nVersion: 1\nArchitecture: all\nMaintainer: ok <ok@example.org>\nDescription: ok\n' \
     >'$work/deb/DEBIAN/control' && dpkg-deb --root-owner-group --build '$work/deb' '$work/ok.deb'"
 check "lintian" lintian --fail-on none "$work/ok.deb"
+check "debhelper" dh_testroot
+check "autopkgtest" test -x /usr/bin/autopkgtest-virt-chroot
 check "strip-nondeterminism" bash -c "cd '$work' && printf ok >ok.txt && cmake -E tar cf ok.zip --format=zip ok.txt &&
   strip-nondeterminism --type zip --timestamp 1 ok.zip"
 

@@ -12,8 +12,9 @@ if [[ ${CI:-} != true && ${1:-} != --on-this-machine ]]; then
     taking anything of theirs but the C and C++ runtimes, with a pin in
     /etc/apt/preferences.d/winding-calculator-ci that stays;
   - purge any Wine of those architectures;
-  - install some forty-five packages: compilers and cross compilers, Wine, QEMU,
-    Emscripten, three browsers and their drivers, Xvfb, linters;
+  - install some fifty packages: compilers and cross compilers, Debian's
+    packaging tools, Wine, QEMU, Emscripten, three browsers and their drivers,
+    Xvfb, linters;
   - install axe-core with npm into tests/node_modules.
 To install only what you need, see the package lists in docs/building.md.
 To go ahead all the same: bash .ci/install-tools.sh --on-this-machine
@@ -23,8 +24,8 @@ fi
 
 packages=(cmake g++ clang clang-tidy clang-format cppcheck libgtest-dev googletest
           libc++-dev libc++abi-dev libclang-rt-dev tmux valgrind hyperfine
-          shellcheck pyflakes3 strip-nondeterminism icoutils poppler-utils file
-          g++-mingw-w64-x86-64-posix wine64 man-db groff-base dpkg-dev lintian
+          shellcheck pyflakes3 strip-nondeterminism icoutils poppler-utils
+          g++-mingw-w64-x86-64-posix wine64 man-db groff-base dpkg-dev debhelper lintian autopkgtest
           g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user
           libc6:arm64 libstdc++6:arm64 libc6:armhf libstdc++6:armhf mmdebstrap
           emscripten chromium chromium-driver python3-selenium disorderfs librsvg2-bin

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds every release file a second time, as someone else would, and checks
 # that it gives the same bytes as the first build: an unprivileged user with
-# umask 0002 builds from a source archive of the commit (no .git: the commit
-# and its time are those git archive wrote into it), in another folder on
-# another file system (a tmpfs), read through disorderfs, which lists every
-# folder in a shuffled order. Run as root: it makes the user, and removes it
-# afterwards if it made it, and the mounts.
+# umask 0002, in a time zone far from UTC, builds from a source archive of the
+# commit (no .git: the commit is the one git archive wrote into it), in
+# another folder on another file system (a tmpfs), read through disorderfs,
+# which lists every folder in a shuffled order. Debian's .buildinfo and
+# .changes files are not compared: they say when and where their build ran.
+# Run as root: it makes the user, and removes it afterwards if it made it,
+# and the mounts.
 # Usage: .ci/second-build.sh FIRST_DIST_DIR
 set -euo pipefail
 first=$(realpath "$1")
@@ -37,10 +39,11 @@ disorderfs --quiet --multi-user=yes --shuffle-dirents=yes "$elsewhere/disk" "$el
 
 work=$elsewhere/shuffled/work
 # shellcheck disable=SC2016 # the inner shell expands its own arguments
-runuser -u "$builder" -- env -i PATH="$PATH" HOME="$work" \
+runuser -u "$builder" -- env -i PATH="$PATH" HOME="$work" TZ=Pacific/Kiritimati \
   bash -euo pipefail -c 'umask 0002
     cd "$1" && mkdir source && tar --extract --file "$2" --directory source
     bash source/packaging/build-all.sh dist >/dev/null' build "$work" "$elsewhere/source.tar"
-diff "$first/SHA256SUMS" "$work/dist/SHA256SUMS" ||
+compared() { grep -Ev '\.(buildinfo|changes)$' "$1/SHA256SUMS"; }
+diff <(compared "$first") <(compared "$work/dist") ||
   { diff "$first/BUILDINFO" "$work/dist/BUILDINFO"; exit 1; }
-echo "both builds match, BUILDINFO too"
+echo "both builds match: $(compared "$first" | wc -l) files, the .deb files and BUILDINFO among them"

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything that is published, from one commit, and gathers it in
-# DIST_DIR with BUILDINFO and the checksums of both: the web page, the .tar.gz
-# of the static Linux program, the .deb for amd64, arm64 and armhf, and the
-# Windows program, bare and in a .zip with its licence and a Polish guide.
+# DIST_DIR with BUILDINFO and the checksums of all: the web page; the Debian
+# source package (.dsc and its tarball) and the .deb for amd64, built by
+# dpkg-buildpackage with the project's tests, and for arm64 and armhf,
+# cross-built, each with Debian's own .buildinfo and .changes; the .tar.gz of
+# the static Linux program; and the Windows program, bare and in a .zip with
+# its licence and a Polish guide.
 #
 # A release is built from a commit, never from a working tree. In a clone,
 # the commit (HEAD, or the one given) is unpacked from git archive into a
@@ -17,8 +20,9 @@
 # empty, or hold the files of an earlier release, which are replaced; a folder
 # that holds anything else, the source tree, or a folder inside
 # build/release-build is refused, so that nothing is deleted that this script
-# did not make. Timestamps come from the commit (see cmake/SourceRevision.cmake),
-# so two builds of one commit with the tools BUILDINFO names give the same bytes.
+# did not make. Timestamps are the time of debian/changelog's first entry, as
+# dpkg-buildpackage takes it, so two builds of one commit with the tools
+# BUILDINFO and the .buildinfo files name give the same bytes.
 # Usage: packaging/build-all.sh DIST_DIR [COMMIT]
 set -euo pipefail
 
@@ -26,11 +30,10 @@ set -euo pipefail
 # their packages, and in an environment of its own: a tool first on the
 # caller's PATH (a Python of one's own, a compiler in /usr/local) or a
 # variable such as CXXFLAGS would make bytes that BUILDINFO does not explain.
-# Only the release's time and HOME (Emscripten's cache) come through.
+# Only HOME and TZ come through, the time zone to show that it changes nothing.
 if [[ ${WINDING_CALCULATOR_RELEASE_ENVIRONMENT:-} != 1 ]]; then
   exec env -i WINDING_CALCULATOR_RELEASE_ENVIRONMENT=1 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-    ${HOME+"HOME=$HOME"} ${SOURCE_DATE_EPOCH+"SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"} \
-    bash "$0" "$@"
+    ${HOME+"HOME=$HOME"} ${TZ+"TZ=$TZ"} bash "$0" "$@"
 fi
 export LC_ALL=C
 source_tree=$(cd "$(dirname "$0")/.." && pwd -P)
@@ -40,7 +43,7 @@ builds=$source_tree/build/release-build
 
 refuse() { echo "build-all.sh: $*" >&2; exit 1; }
 # The names of the files a release has, of any version.
-release_file='^(winding-calculator_[0-9.]+_[a-z0-9]+\.deb|winding_calculator-[0-9.]+-[A-Za-z0-9_-]+\.(tar\.gz|zip)|winding_calculator\.(exe|html)|SHA256SUMS|BUILDINFO)$'
+release_file='^(winding-calculator_[0-9.]+(_[a-z0-9]+\.(deb|buildinfo|changes)|\.(dsc|tar\.xz))|winding_calculator-[0-9.]+-[A-Za-z0-9_-]+\.(tar\.gz|zip)|winding_calculator\.(exe|html)|SHA256SUMS|BUILDINFO)$'
 check_dist() {
   [[ $source_tree/ != "${dist%/}"/* ]] || refuse "not writing to $dist: it holds the source tree"
   [[ ${dist%/}/ != "$builds"/* ]] ||
@@ -89,33 +92,54 @@ step() {
   echo "--- $*"
   "$@" >"$log" 2>&1 || { cat "$log"; exit 1; }
 }
-# The web page first: the packages include it.
+version=$(dpkg-parsechangelog -SVersion)
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -STimestamp)
+export SOURCE_DATE_EPOCH
+
+# The web page, which the .tar.gz holds.
 step cmake --preset web -B "$builds/web" -DWINDING_CALCULATOR_DEVELOPER_MODE=OFF
 step cmake --build "$builds/web"
-page=-DWINDING_CALCULATOR_WEB_PAGE=$builds/web/winding_calculator.html
-site=-DWINDING_CALCULATOR_WEB_SITE=$builds/web/site
-step cmake --preset tarball -B "$builds/tarball" "$page" "$site"
-for preset in deb deb-arm64 deb-armhf; do
-  step cmake --preset "$preset" -B "$builds/$preset" "$page"
-done
+
+# The .tar.gz: the static program, its manual pages, the page and its site
+# folder, installed and packed in name order, owned by root, 0644 or 0755.
+tarball=winding_calculator-$version-Linux-x86_64
+step cmake --preset tarball -B "$builds/tarball" \
+  -DWINDING_CALCULATOR_WEB_PAGE="$builds/web/winding_calculator.html" \
+  -DWINDING_CALCULATOR_WEB_SITE="$builds/web/site"
+step cmake --build "$builds/tarball"
+step cmake --install "$builds/tarball" --prefix "$builds/tarball/stage/$tarball" --strip
+tar --create --directory "$builds/tarball/stage" --sort=name --format=gnu --owner=0 --group=0 \
+  --numeric-owner --mode=u+rw,go=u-w --mtime="@$SOURCE_DATE_EPOCH" "$tarball" |
+  gzip -9n >"$builds/tarball/$tarball.tar.gz"
+
+# The Windows program, and its .zip with times and attributes set right.
 step cmake --preset windows -B "$builds/windows"
-declare -A generator=([tarball]=TGZ [deb]=DEB [deb-arm64]=DEB [deb-armhf]=DEB [windows]=ZIP)
-for preset in tarball deb deb-arm64 deb-armhf windows; do
-  step cmake --build "$builds/$preset"
-  step cpack --config "$builds/$preset/CPackConfig.cmake" -B "$builds/$preset" -G "${generator[$preset]}"
+step cmake --build "$builds/windows"
+step cpack --config "$builds/windows/CPackConfig.cmake" -B "$builds/windows"
+zip=$builds/windows/winding_calculator-$version-windows-x86_64.zip
+step strip-nondeterminism --type zip --timestamp "$SOURCE_DATE_EPOCH" "$zip"
+
+# The Debian packages, by dpkg-buildpackage in a copy of this source named as
+# Debian names it, with modes that do not depend on the umask: the source
+# package and the amd64 package, its tests run, then the ARM ones cross-built.
+debian=$builds/debian/winding-calculator-$version
+mkdir -p "$debian"
+tar --create --file=- --exclude=./build . | tar --extract --file=- --directory "$debian"
+chmod -R u+rwX,go=u-w "$debian"
+for architecture in "" arm64 armhf; do
+  (cd "$debian" && step dpkg-buildpackage --no-sign ${architecture:+-B -a "$architecture" -Pcross,nocheck})
 done
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$builds/web/CMakeCache.txt")
 files=(
   "$builds/web/winding_calculator.html"
-  "$builds/tarball/winding_calculator-$version-Linux-x86_64.tar.gz"
-  "$builds/deb/winding-calculator_${version}_amd64.deb"
-  "$builds/deb-arm64/winding-calculator_${version}_arm64.deb"
-  "$builds/deb-armhf/winding-calculator_${version}_armhf.deb"
-  "$builds/windows/winding_calculator.exe"
-  "$builds/windows/winding_calculator-$version-windows-x86_64.zip"
+  "$builds/debian/winding-calculator_$version.dsc"
+  "$builds/debian/winding-calculator_$version.tar.xz"
 )
-bash packaging/buildinfo.sh "$version" "$builds/tarball/source-revision.txt" >"$builds/BUILDINFO"
+for architecture in amd64 arm64 armhf; do
+  files+=("$builds/debian/winding-calculator_${version}_$architecture".{deb,buildinfo,changes})
+done
+files+=("$builds/tarball/$tarball.tar.gz" "$builds/windows/winding_calculator.exe" "$zip")
+bash packaging/buildinfo.sh "$version" >"$builds/BUILDINFO"
 
 # Into DIST_DIR, only now: checked again, since minutes have passed, and only
 # the release files in it replaced.

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Writes BUILDINFO for a release: the source it was built from, the exact
-# version of every tool and library that shaped its bytes, with the Debian
-# package each comes from, and every package installed on the machine that
-# built it. Another builder with these gets the same bytes.
-# Usage: packaging/buildinfo.sh VERSION SOURCE_REVISION_FILE
-# (the file a package build writes: the commit's hash, if known, and its time)
+# Writes BUILDINFO for a release: what Debian's .buildinfo files do not say,
+# for the files they do not cover (the web page, the .tar.gz and the Windows
+# program): the commit they were built from, the exact version of every tool
+# and library that shaped their bytes, with the Debian package each comes
+# from, and every package installed on the machine that built them. Another
+# builder with these gets the same bytes.
+# Usage: packaging/buildinfo.sh VERSION, in the source tree, with
+# SOURCE_DATE_EPOCH the release's time
 set -euo pipefail
 export LC_ALL=C
-read -r commit time <"$2" || true
-if [[ -z ${time:-} ]]; then time=$commit commit=""; fi
+cd "$(dirname "$0")/.."
+# The commit, as git archive wrote it into the source, or from the clone.
+read -r commit _ <packaging/source-revision.txt || true
+[[ $commit =~ ^[0-9a-f]{40}$ ]] || commit=$(git rev-parse HEAD 2>/dev/null) || commit=unknown
 
 # The Debian package that holds a file, and its version. dpkg may know a
 # program in /usr/bin by its older name in /bin.
@@ -28,17 +32,13 @@ library() {  # NAME COMPILER FILE: the file the compiler links with
 }
 
 echo "winding_calculator $1"
-echo "commit: ${commit:-unknown}"
-echo "commit time: $time ($(date -u -d "@$time" '+%Y-%m-%d %H:%M:%S UTC'))"
+echo "commit: $commit"
+echo "release time: $SOURCE_DATE_EPOCH ($(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S UTC'), debian/changelog)"
 echo "built on: $(sed -n 's/^PRETTY_NAME="\(.*\)"$/\1/p' /etc/os-release), Debian $(cat /etc/debian_version), $(dpkg --print-architecture)"
 echo
 tool "g++" g++ --version
 library "  C library (static)" g++ libc.a
 library "  C++ library (static)" g++ libstdc++.a
-tool "g++ for arm64" aarch64-linux-gnu-g++ --version
-library "  C library" aarch64-linux-gnu-g++ libc.so
-tool "g++ for armhf" arm-linux-gnueabihf-g++ --version
-library "  C library" arm-linux-gnueabihf-g++ libc.so
 tool "MinGW-w64 g++" x86_64-w64-mingw32-g++-posix --version
 library "  C++ library (static)" x86_64-w64-mingw32-g++-posix libstdc++.a
 library "  Windows runtime" x86_64-w64-mingw32-g++-posix libmsvcrt.a
@@ -49,7 +49,6 @@ tool "  its Binaryen" "$(em-config BINARYEN_ROOT)/bin/wasm-opt" --version
 tool "  its Node.js" "$(em-config NODE_JS | tr -d "[]'" | cut -d , -f 1)" --version
 tool "CMake" cmake --version
 tool "binutils" ld --version
-tool "dpkg" dpkg --version
 tool "strip-nondeterminism" strip-nondeterminism --version
 tool "rsvg-convert" rsvg-convert --version
 tool "icotool" icotool --version
@@ -57,9 +56,8 @@ tool "gzip" gzip --version
 tool "tar" tar --version
 tool "Python" python3 --version
 
-# Everything else that could shape the bytes (zlib under dpkg-deb and the
-# .zip, the libraries under rsvg-convert, the ARM C libraries whose symbols
-# give the ARM packages' Depends), as Debian's .buildinfo does: every
+# Everything else that could shape the bytes (zlib under the .zip, the
+# libraries under rsvg-convert), as a .buildinfo does for its build: every
 # installed package, with its architecture and version.
 echo
 echo "installed packages:"
