@@ -122,12 +122,14 @@ step strip-nondeterminism --type zip --timestamp "$SOURCE_DATE_EPOCH" "$zip"
 # The Debian packages, by dpkg-buildpackage in a copy of this source named as
 # Debian names it, with modes that do not depend on the umask: the source
 # package and the amd64 package, its tests run, then the ARM ones cross-built.
+# No packages of debugging symbols: a release holds the packages people install.
 debian=$builds/debian/winding-calculator-$version
 mkdir -p "$debian"
 tar --create --file=- --exclude=./build . | tar --extract --file=- --directory "$debian"
 chmod -R u+rwX,go=u-w "$debian"
 for architecture in "" arm64 armhf; do
-  (cd "$debian" && step dpkg-buildpackage --no-sign ${architecture:+-B -a "$architecture" -Pcross,nocheck})
+  (cd "$debian" && DEB_BUILD_OPTIONS=noautodbgsym \
+    step dpkg-buildpackage --no-sign ${architecture:+-B -a "$architecture" -Pcross,nocheck})
 done
 
 files=(
