@@ -593,8 +593,8 @@ class Page(unittest.TestCase, Results):
         self.assertEqual(keypad, [["decimal", "next"] + no_changes] * 2 + [["decimal", "done"] + no_changes])
         shown = self.type_answers(["250,5", "12,5", "24,2"])
         self.assert_results_of(shown, ["250,5", "12,5", "24,2"])
-        self.assertTrue(self.browser.run("""const box = document.getElementById("results").getBoundingClientRect();
-            return box.top >= 0 && box.bottom <= innerHeight;"""))
+        wait_until(self.browser, """const box = document.getElementById("results").getBoundingClientRect();
+            return box.top >= 0 && box.bottom <= innerHeight;""")
         self.browser.screenshot(pathlib.Path(SHOTS) / "results-390x480-phone-light-chromium.png")
         summary = self.browser.run("""const summary = document.querySelector("#working summary");
             summary.scrollIntoView({block: "center"});
