@@ -1,16 +1,18 @@
 # The release's version and time, from the first entry of debian/changelog,
 # which Debian's tools read too: one place for both. Included before
 # project(), which takes the version.
-#   WINDING_CALCULATOR_VERSION       as 1.0.0
+#   WINDING_CALCULATOR_VERSION       as 1.0.0, the numbers the version begins with
 #   WINDING_CALCULATOR_RELEASE_TIME  seconds since 1970: the entry's, or
 #                                    SOURCE_DATE_EPOCH where it is given, as
 #                                    dpkg-buildpackage gives it from the entry
 #   WINDING_CALCULATOR_RELEASE_DATE  that time as YYYY-MM-DD, in UTC
 
 file(READ "${CMAKE_CURRENT_LIST_DIR}/../debian/changelog" changelog)
-if(NOT changelog MATCHES "^winding-calculator \\(([0-9]+\\.[0-9]+\\.[0-9]+)\\) ")
+# CMake's version is the numbers a Debian version begins with (1.0.0 of
+# 1.0.0+nmu1).
+if(NOT changelog MATCHES "^winding-calculator \\(([0-9]+\\.[0-9]+\\.[0-9]+)[^) ]*\\) ")
   message(FATAL_ERROR "debian/changelog does not begin with an entry of winding-calculator "
-                      "(MAJOR.MINOR.PATCH)")
+                      "(MAJOR.MINOR.PATCH...)")
 endif()
 set(WINDING_CALCULATOR_VERSION "${CMAKE_MATCH_1}")
 

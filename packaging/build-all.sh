@@ -43,7 +43,7 @@ builds=$source_tree/build/release-build
 
 refuse() { echo "build-all.sh: $*" >&2; exit 1; }
 # The names of the files a release has, of any version.
-release_file='^(winding-calculator_[0-9.]+(_[a-z0-9]+\.(deb|buildinfo|changes)|\.(dsc|tar\.xz))|winding_calculator-[0-9.]+-[A-Za-z0-9_-]+\.(tar\.gz|zip)|winding_calculator\.(exe|html)|SHA256SUMS|BUILDINFO)$'
+release_file='^(winding-calculator_[0-9][0-9A-Za-z.+~]*(_[a-z0-9]+\.(deb|buildinfo|changes)|\.(dsc|tar\.xz))|winding_calculator-[0-9][0-9A-Za-z.+~]*-[A-Za-z0-9_-]+\.(tar\.gz|zip)|winding_calculator\.(exe|html)|SHA256SUMS|BUILDINFO)$'
 check_dist() {
   [[ $source_tree/ != "${dist%/}"/* ]] || refuse "not writing to $dist: it holds the source tree"
   [[ ${dist%/}/ != "$builds"/* ]] ||
@@ -125,7 +125,8 @@ step strip-nondeterminism --type zip --timestamp "$SOURCE_DATE_EPOCH" "$zip"
 # No packages of debugging symbols: a release holds the packages people install.
 debian=$builds/debian/winding-calculator-$version
 mkdir -p "$debian"
-tar --create --file=- --exclude=./build . | tar --extract --file=- --directory "$debian"
+tar --create --file=- --exclude=./build --exclude="./${dist#"$source_tree"/}" . |
+  tar --extract --file=- --directory "$debian"
 chmod -R u+rwX,go=u-w "$debian"
 for architecture in "" arm64 armhf; do
   (cd "$debian" && DEB_BUILD_OPTIONS=noautodbgsym \

@@ -32,7 +32,7 @@ std::array<NumberText, kResultCount> shown_results(const Results& results) {
   return shown;
 }
 
-ShownCalculation shown_calculation(const Answers& answers, char decimal_point) {
+ShownCalculation shown_calculation(const Answers& answers, DecimalPoint decimal_point) {
   ShownCalculation shown;
   for (std::size_t i = 0; i < kQuestions.size(); ++i) {
     shown.answers[i] = format_number(answers.*kQuestions[i].answer, decimal_point);

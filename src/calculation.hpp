@@ -42,7 +42,7 @@ struct ShownCalculation {
   std::array<NumberText, kWorkingStepCount> working;
 };
 
-ShownCalculation shown_calculation(const Answers& answers, char decimal_point);
+ShownCalculation shown_calculation(const Answers& answers, DecimalPoint decimal_point);
 
 // The results alone, as the console prints them.
 std::array<NumberText, kResultCount> shown_results(const Results& results);

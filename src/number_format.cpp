@@ -197,7 +197,8 @@ Rounded round_exactly(Binary value) {
 
 // %g: fixed notation when the exponent is from -4 to 5, otherwise d.ddddde+XX
 // (three exponent digits from 100); trailing zeros and a trailing point dropped.
-void write_general_notation(const Rounded& number, char decimal_point, NumberText& text) {
+void write_general_notation(const Rounded& number, DecimalPoint decimal_point, NumberText& text) {
+  const auto mark = static_cast<char>(decimal_point);
   std::array<char, kSignificantDigits> digits{};
   std::uint32_t rest = number.digits;
   for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, rest /= 10) {
@@ -215,7 +216,7 @@ void write_general_notation(const Rounded& number, char decimal_point, NumberTex
   if (exponent >= -4 && exponent < kSignificantDigits) {
     if (exponent < 0) {
       text += "0";
-      text += {&decimal_point, 1};
+      text += {&mark, 1};
       for (int zeros = -exponent - 1; zeros > 0; --zeros) {
         text += "0";
       }
@@ -225,14 +226,14 @@ void write_general_notation(const Rounded& number, char decimal_point, NumberTex
     const auto point = static_cast<std::size_t>(exponent) + 1;
     write_digits(0, point);
     if (significant > point) {
-      text += {&decimal_point, 1};
+      text += {&mark, 1};
       write_digits(point, significant);
     }
     return;
   }
   write_digits(0, 1);
   if (significant > 1) {
-    text += {&decimal_point, 1};
+    text += {&mark, 1};
     write_digits(1, significant);
   }
   const int magnitude = std::abs(exponent);
@@ -260,11 +261,11 @@ CountText format_count(std::uint64_t count) {
   return text;
 }
 
-NumberText format_number(float value, char decimal_point) {
+NumberText format_number(float value, DecimalPoint decimal_point) {
   return format_number(static_cast<double>(value), decimal_point);
 }
 
-NumberText format_number(double value, char decimal_point) {
+NumberText format_number(double value, DecimalPoint decimal_point) {
   NumberText text;
   // Answers are never NaN, so a NaN comes from an invalid operation, and
   // its sign is the processor's: set on x86, clear on ARM, either in

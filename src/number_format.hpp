@@ -16,9 +16,10 @@ using NumberText = FixedText<13>;
 // 1e6), with a NaN always as "-nan". Computed here from the number's exact
 // value, so that every system prints the same text, whatever its C library.
 // The results are floats; a step of the working may be a double. A front end
-// may write another decimal point, as a Polish reader writes a comma.
-NumberText format_number(double value, char decimal_point = '.');
-NumberText format_number(float value, char decimal_point = '.');
+// may write a decimal comma, as a Polish reader writes it.
+enum class DecimalPoint : char { point = '.', comma = ',' };
+NumberText format_number(double value, DecimalPoint decimal_point = DecimalPoint::point);
+NumberText format_number(float value, DecimalPoint decimal_point = DecimalPoint::point);
 
 // A count, such as a length, in decimal digits: exact at any size, where the
 // number format above keeps six significant digits.

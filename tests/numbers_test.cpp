@@ -109,7 +109,7 @@ TEST(NumberFormat, WritesAnotherDecimalPointInThePointsPlace) {
   for (const float value : {0.378475F, 5.3e6F, 1.5e-5F, -0.25F, 33125.0F, 1e-45F}) {
     std::string expected = printf_g(value);
     std::replace(expected.begin(), expected.end(), '.', ',');
-    EXPECT_EQ(winding::format_number(value, ',').view(), expected);
+    EXPECT_EQ(winding::format_number(value, winding::DecimalPoint::comma).view(), expected);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -25,7 +26,7 @@ TEST(ErrorLine, TheLongestOfEachKindIsWhole) {
   using winding::AnswerError;
   // Bytes each shown as four ("\x01"), and a comma, which brings the hint.
   const std::string unprintable(winding::kMaxAnswerLength - 1, '\x01');
-  const winding::Answer longest[] = {
+  const std::array<winding::Answer, 5> longest{
       refused(AnswerError::input_ended, ""),
       refused(AnswerError::only_blanks, ""),
       refused(AnswerError::too_long, unprintable + "\x01\x01"),

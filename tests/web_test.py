@@ -490,6 +490,15 @@ class Page(unittest.TestCase, Results):
                 self.assertEqual(shown["errors"], [label + ": " + line if line else ""
                                                    for label, line in zip(labels(), lines)])
                 self.assertFalse(fresh(shown))
+        # Mending one answer so that every result is a number again takes
+        # away the line of the other it was out of range with.
+        self.type_answers(["100", "1e-30", "1e30"])
+        self.browser.run("const field = document.getElementById(arguments[0]); field.focus(); field.select();",
+                         field_ids()[2])
+        self.browser.type("12")
+        shown = self.read()
+        self.assertEqual([shown["errors"], shown["invalid"]], [["", "", ""], [False, False, False]])
+        self.assert_results_of(shown, ["100", "1e-30", "12"])
         # The largest answers that still give numbers.
         self.assert_results_of(self.type_answers(["3.4e38", "1e-36", "100"]), ["3.4e38", "1e-36", "100"])
 
@@ -699,16 +708,24 @@ class Page(unittest.TestCase, Results):
             ("#moc=" + "1" * 256 + "%F0%9F%98%80&przekroj=10&napiecie=12", ["1" * 256 + "😀", "10", "12"], ""),
             ("#moc=" + "%F0%9F%98%80" * 300, ["😀" * 257, "", ""], damaged),
             ("#moc=%F0%9F%98&przekroj=%ED%A0%BD&napiecie=12", ["%F0%9F%98", "%ED%A0%BD", "12"], damaged),
+            # Empty entries are nothing, not damage.
+            ("#moc=100&&przekroj=10&napiecie=12&", ["100", "10", "12"], "Obliczono wyniki."),
         ]
         for link, fields, status in cases:
             with self.subTest(link=link[:60]):
                 shown = self.open_at(link)
                 self.assertEqual(shown["fields"], fields)
                 self.assertEqual(self.browser.run("return document.querySelectorAll('img').length"), 0)
+                # Said first, before what came of the calculation.
                 if status or not any(fields):
-                    self.assertEqual(shown["status"], status)
+                    self.assertEqual(shown["status"][:len(status)] if any(fields) else shown["status"], status)
                 self.assertEqual(self.browser.run('return document.getElementById("failure").textContent'), "")
                 self.assert_results_of(self.type_answers(["500", "25", "24"]), ["500", "25", "24"])
+        # An address emptied of its fragment is the page as first opened.
+        self.browser.run('location.hash = ""')
+        wait_until(self.browser, 'return document.getElementById("calculation").hidden')
+        shown = self.read()
+        self.assertEqual([shown["fields"], shown["errors"], shown["status"]], [["", "", ""], ["", "", ""], ""])
 
     def test_any_address_opens_the_page(self):
         """Generated addresses: random bytes, escapes broken and whole, halves
@@ -815,6 +832,19 @@ class Page(unittest.TestCase, Results):
         self.assertTrue(words.endswith(link[0]), words[-200:])
         for hidden in ["Oblicz", "Kopiuj", "Drukuj", "Obliczono", "Link do tego obliczenia", "1e1", "12.0"]:
             self.assertNotRegex(words, r"(^|\s)%s\b" % hidden)
+        # With an answer refused since, the sheet is still the calculation
+        # shown: its answers, results and link, and no line of the refusal.
+        self.browser.run("document.getElementById(arguments[0]).focus()", field_ids()[2])
+        self.browser.type(" V" + Keys.ENTER)
+        self.assertTrue(self.read()["stale"])
+        again = subprocess.run(["pdftotext", "-layout", "-", "-"], input=base64.b64decode(
+            self.browser.cdp("Page.printToPDF", {"preferCSSPageSize": True})["data"]),
+            capture_output=True, check=True).stdout.decode()
+        again = " ".join(again.split())
+        for shown in answers + results + drawn + link:
+            self.assertIn(shown, again)
+        for hidden in ["nie jest liczbą", "Nie obliczono", "wcześniejszych"]:
+            self.assertNotIn(hidden, again)
         # A picture of the sheet, for people to look at; every pixel grey.
         subprocess.run(["pdftoppm", "-png", "-r", "60", "-singlefile", str(pdf), str(pdf.with_suffix(""))],
                        check=True)

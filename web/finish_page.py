@@ -7,7 +7,7 @@ scripts, and no others, run under its Content-Security-Policy: their SHA-256
 hashes go after its script-src, in place of any that were there.
 
 It refuses a page with a name it does not know: a name in triple braces the
-calculator has no text for, a data-value that no calculation gives, an id
+calculator has no text for, or braces around anything else, a data-value that no calculation gives, an id
 made of a prefix and a key (answer-, error-, label-, unit-) with a key the
 calculator does not have, or any other id that nothing in the page refers to
 (its script by a literal id, its style, or an attribute), and an id the
@@ -60,7 +60,11 @@ def with_texts(page, texts):
         if place.group(1) not in texts:
             raise ValueError("the calculator names no text %s" % place.group(1))
         return html.escape(texts[place.group(1)])
-    return NAMED_PLACE.sub(text_for, page)
+    page = NAMED_PLACE.sub(text_for, page)
+    left = re.search(r"\{\{|\}\}", page.replace(MODULE_PLACE, ""))
+    if left:
+        raise ValueError("a name in braces not as {{{ name }}}: %s" % left.string[left.start():][:40])
+    return page
 
 
 def check_names(page, texts):

@@ -43,8 +43,9 @@ struct PageAnswer {
   std::string_view typed;  // the field's text without the blanks around it
 };
 
-// The first character of UTF-8 text and its length in bytes; a byte that
-// begins no character is taken alone as U+FFFD, as a browser shows it.
+// The first character of UTF-8 text, which the page writes well formed, and
+// its length in bytes; a byte that begins no character, or one cut short, is
+// taken alone as U+FFFD.
 struct Utf8Character {
   char32_t code = 0;
   std::size_t size = 0;

@@ -44,8 +44,11 @@ WINDING_EXPORT(winding_page_texts) int winding_page_texts() {
   add_keys("steps", winding::kWorkingSteps);
   for (std::size_t i = 0; i < winding::kQuestions.size(); ++i) {
     const winding::Question& question = winding::kQuestions[i];
-    g_named.add("label-", question.key,
-                winding::page::capitalised(winding::page::kAnswerNames[i]).view());
+    const winding::page::Label label = winding::page::capitalised(winding::page::kAnswerNames[i]);
+    if (label.cut()) {
+      return -1;
+    }
+    g_named.add("label-", question.key, label.view());
     g_named.add("unit-", question.key, question.unit);
     g_named.add("link-", question.key, question.link_name);
   }

@@ -81,6 +81,7 @@ ErrorLine error_line(std::size_t position, const PageAnswer& answer) {
   };
   const std::string_view name = kAnswerNames[position];
   ErrorLine line;
+  static_assert(kLines.size() == static_cast<std::size_t>(Problem::result_out_of_range) + 1);
   std::string_view rest = kLines[static_cast<std::size_t>(answer.problem)];
   for (std::size_t place = rest.find('%'); !rest.empty(); place = rest.find('%')) {
     line += rest.substr(0, place);
@@ -97,7 +98,7 @@ ErrorLine error_line(std::size_t position, const PageAnswer& answer) {
       case 'q':
         append_quoted(answer.typed, line);
         break;
-      default:
+      default:  // L
         line += format_count(kMaxAnswerCharacters).view();
         break;
     }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "fixed_text.hpp"
+#include "number_format.hpp"
 #include "page_answer.hpp"
 #include "quantities.hpp"
 
@@ -21,7 +22,7 @@ using Label = FixedText<64>;
 Label capitalised(std::string_view name);
 
 // The page writes its numbers as the program does, with a decimal comma.
-inline constexpr char kDecimalComma = ',';
+inline constexpr DecimalPoint kDecimalComma = DecimalPoint::comma;
 
 // The line that says what is wrong with the answer to the question at
 // `position` in kQuestions, and how to put it right.

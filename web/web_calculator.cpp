@@ -38,7 +38,7 @@ WINDING_EXPORT(winding_named_texts) const char* winding_named_texts() { return g
 // when each holds an answer the page takes. Names the line of each answer it
 // refuses ("error-" and its key), and when it calculated, each answer as
 // taken and each result and step of the working (their keys), each number
-// with a decimal comma. Returns their size in bytes.
+// with a decimal comma. Returns their size in bytes, -1 if any was cut.
 WINDING_EXPORT(winding_calculate)
 int winding_calculate(int power_bytes, int core_area_bytes, int secondary_voltage_bytes) {
   const std::array<int, winding::kQuestionCount> sizes{power_bytes, core_area_bytes,
@@ -67,7 +67,11 @@ int winding_calculate(int power_bytes, int core_area_bytes, int secondary_voltag
   for (std::size_t i = 0; i < read.size(); ++i) {
     g_named.name("error-", winding::kQuestions[i].key);
     if (read[i].problem != winding::page::Problem::none) {
-      g_named += winding::page::error_line(i, read[i]).view();
+      const winding::page::ErrorLine line = winding::page::error_line(i, read[i]);
+      if (line.cut()) {
+        return -1;  // a fault of the page: its longest lines must fit
+      }
+      g_named += line.view();
     }
     g_named.end();
   }
