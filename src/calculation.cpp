@@ -24,11 +24,20 @@ const std::array<FormulaConstant, kFormulaConstantCount> kFormulaConstants{{
     {"turns-constant", "", static_cast<double>(kTurnsConstant)},
 }};
 
+namespace {
+
+void write_results(const Results& results, DecimalPoint decimal_point,
+                   std::array<NumberText, kResultCount>& shown) {
+  for (std::size_t i = 0; i < kResultLines.size(); ++i) {
+    shown[i] = format_number(results.*kResultLines[i].result, decimal_point);
+  }
+}
+
+}  // namespace
+
 std::array<NumberText, kResultCount> shown_results(const Results& results) {
   std::array<NumberText, kResultCount> shown;
-  for (std::size_t i = 0; i < kResultLines.size(); ++i) {
-    shown[i] = format_number(results.*kResultLines[i].result);
-  }
+  write_results(results, DecimalPoint::point, shown);
   return shown;
 }
 
@@ -38,9 +47,7 @@ ShownCalculation shown_calculation(const Answers& answers, DecimalPoint decimal_
     shown.answers[i] = format_number(answers.*kQuestions[i].answer, decimal_point);
   }
   const Results results = calculate(answers);
-  for (std::size_t i = 0; i < kResultLines.size(); ++i) {
-    shown.results[i] = format_number(results.*kResultLines[i].result, decimal_point);
-  }
+  write_results(results, decimal_point, shown.results);
   for (std::size_t i = 0; i < kWorkingSteps.size(); ++i) {
     shown.working[i] = format_number(results.*kWorkingSteps[i].value, decimal_point);
   }
