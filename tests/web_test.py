@@ -352,18 +352,19 @@ class Page(unittest.TestCase, Results):
         number; otherwise the results are the console's."""
         shown = self.type_answers(answers)
         expected = []
-        for label, answer in zip(labels(), answers):
+        read = [page_reads(answer) for answer in answers]  # each asked of the console once
+        for label, answer, number in zip(labels(), answers, read):
             typed = answer.strip()
             if not typed:
                 expected.append("Podaj %s." % (label[0].lower() + label[1:]))
             elif len(typed) > int(TEXTS["longest-answer"]):
                 expected.append("%s: %s ma ponad 256 znaków." % (label, quoted(typed)))
-            elif not console_takes(page_reads(typed)):
+            elif not console_takes(number):
                 expected.append("%s: %s nie jest liczbą" % (label, quoted(typed)))  # and maybe a hint
-            elif page_reads(typed).startswith("-") or as_float(page_reads(typed)) == 0 and \
+            elif number.startswith("-") or as_float(number) == 0 and \
                     not any(digit in typed.split("e")[0].split("E")[0] for digit in "123456789"):
                 expected.append("%s: wartość musi być większa od zera." % label)
-            elif math.isinf(as_float(page_reads(typed))) or as_float(page_reads(typed)) == 0:
+            elif math.isinf(as_float(number)) or as_float(number) == 0:
                 expected.append("%s: %s to liczba poza zakresem obliczeń." % (label, quoted(typed)))
             else:
                 expected.append("")
@@ -373,7 +374,6 @@ class Page(unittest.TestCase, Results):
                                 (answers, line, wanted))
             self.assertFalse(fresh(shown), answers)
             return shown
-        read = [page_reads(answer) for answer in answers]
         if any(not_a_number(number) for number in worked_numbers(read, console_results(read)).values()):
             beyond = "z tą wartością wynik wychodzi poza zakres obliczeń."
             self.assertTrue(any(shown["errors"]), answers)

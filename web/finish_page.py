@@ -7,11 +7,12 @@ scripts, and no others, run under its Content-Security-Policy: their SHA-256
 hashes go after its script-src, in place of any that were there.
 
 It refuses a page with a name it does not know: a name in triple braces the
-calculator has no text for, or braces around anything else, a data-value that no calculation gives, an id
-made of a prefix and a key (answer-, error-, label-, unit-) with a key the
-calculator does not have, or any other id that nothing in the page refers to
-(its script by a literal id, its style, or an attribute), and an id the
-script asks for that the page does not have.
+calculator has no text for, or braces around anything else, a data-value
+that no calculation gives, an id made of a prefix and a key (answer-,
+error-, label-, unit-) with a key the calculator does not have, or any other
+id that nothing in the page refers to (its script by a literal id, its
+style, or an attribute), and an id the script asks for that the page does
+not have.
 
 The page is written with LF line ends whatever the template's were, since a
 browser hashes a script after turning its line ends into LF.
