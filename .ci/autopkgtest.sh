@@ -11,12 +11,8 @@ work=$(mktemp -d /var/tmp/autopkgtest.XXXXXX)
 # Removed without crossing into anything mounted inside it.
 trap 'rm -rf --one-file-system "$work"' EXIT
 
-# This machine's own mirrors, for either release.
-mirror() {
-  apt-cache policy | awk -v suite="$1" '$2 ~ /^https?:/ && $3 ~ suite && !found { found = $2 } END { print found }'
-}
-main=$(mirror "^$(. /etc/os-release && echo "$VERSION_CODENAME")/")
-security=$(mirror "-security/")
+# shellcheck source=.ci/mirrors.sh
+source "$(dirname "$0")/mirrors.sh"
 
 for release in bookworm trixie; do
   echo "--- autopkgtest in Debian $release"

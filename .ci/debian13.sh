@@ -18,11 +18,8 @@ git -C "$source_tree" archive --format=tar --output="$work/source.tar" HEAD
 
 # This machine's own mirrors, for the other release.
 release=trixie
-mirror() {
-  apt-cache policy | awk -v suite="$1" '$2 ~ /^https?:/ && $3 ~ suite && !found { found = $2 } END { print found }'
-}
-main=$(mirror "^$(. /etc/os-release && echo "$VERSION_CODENAME")/")
-security=$(mirror "-security/")
+# shellcheck source=.ci/mirrors.sh
+source "$(dirname "$0")/mirrors.sh"
 
 readme=$(sed -n 's/^sudo apt install //p' "$source_tree/README.md" | tr ' ' '\n' | sort -u | paste -sd ,)
 
