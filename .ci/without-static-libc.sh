@@ -16,7 +16,10 @@ rm -f /usr/lib/*-linux-gnu/libc.a
 said=$(cmake --preset release -B build/without-libc.a)
 grep -x -- "-- Linking the program dynamically: the static C and C++ libraries do not link here" <<<"$said"
 cmake --build build/without-libc.a >/dev/null
-ldd build/without-libc.a/winding_calculator | grep -q libstdc++
+# The whole of ldd's list is read first: a grep -q that stops at its match
+# can kill ldd's writer, and pipefail then fails a right answer.
+linked=$(ldd build/without-libc.a/winding_calculator)
+[[ $linked == *libstdc++* ]] || { echo "not linked dynamically: $linked"; exit 1; }
 ran=$(echo "100 10 12" | build/without-libc.a/winding_calculator)
 [[ $ran == *"liczba zwojow na uzw. wtornym: 0.3975" ]] || { echo "it printed: $ran"; exit 1; }
 echo "without libc.a, the release build linked dynamically, said so, and ran"
