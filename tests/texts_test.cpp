@@ -10,28 +10,24 @@
 #include <string>
 
 #include "answer.hpp"
+#include "answer_scanner.hpp"
 #include "decimal_number.hpp"
 #include "texts.hpp"
 
 namespace {
 
-winding::Answer refused(winding::AnswerError error, const std::string& typed) {
-  winding::Answer answer;
-  answer.error = error;
-  answer.text = winding::AnswerText(typed);
-  return answer;
-}
-
 TEST(ErrorLine, TheLongestOfEachKindIsWhole) {
   using winding::AnswerError;
+  using winding::AnswerText;
+  using winding::refused;
   // Bytes each shown as four ("\x01"), and a comma, which brings the hint.
   const std::string unprintable(winding::kMaxAnswerLength - 1, '\x01');
   const std::array<winding::Answer, 5> longest{
-      refused(AnswerError::input_ended, ""),
-      refused(AnswerError::only_blanks, ""),
-      refused(AnswerError::too_long, unprintable + "\x01\x01"),
-      refused(AnswerError::not_a_number, unprintable + ","),
-      refused(AnswerError::out_of_range, std::string(winding::kMaxAnswerLength, '9')),
+      refused(AnswerError::input_ended),
+      refused(AnswerError::only_blanks),
+      refused(AnswerError::too_long, AnswerText(unprintable + "\x01\x01")),
+      refused(AnswerError::not_a_number, AnswerText(unprintable + ",")),
+      refused(AnswerError::out_of_range, AnswerText(std::string(winding::kMaxAnswerLength, '9'))),
   };
   for (std::size_t question = 0; question < winding::kQuestionCount; ++question) {
     for (const winding::Answer& answer : longest) {
