@@ -22,9 +22,9 @@ extern const std::array<QuestionTexts, kQuestionCount> kQuestionTexts;
 extern const std::array<const char*, kResultCount> kResultLabels;
 
 // The one line, without its line end, that refuses the answer to the question
-// at `position` in kQuestions,
-// read with the decimal mark `mark`: at most 240 bytes ("blad: ", a name, an
-// answer of up to 40 bytes each escaped as four, and what went wrong).
+// at `position` in kQuestions, read with the decimal mark `mark`: at most 240
+// bytes ("blad: ", a name, an answer of up to 40 bytes each escaped as four,
+// and what went wrong).
 using ErrorLine = FixedText<256>;
 ErrorLine error_line(std::size_t position, const Answer& answer, DecimalMark mark);
 

@@ -34,9 +34,9 @@ void add_keys(std::string_view name, const Keyed& keyed) {
 // of the results ("results") and of the working's steps ("steps"); each
 // question's label, unit and name in a link ("label-", "unit-", "link-" and
 // its key), each result's and step's unit, each constant of the formulas (its
-// key) and its unit, how many characters a field takes
-// and lets be typed ("longest-answer", "field-length"). Returns their size in
-// bytes, -1 if they did not fit; winding_named_texts says where they are.
+// key) and its unit, how many characters a field takes and lets be typed
+// ("longest-answer", "field-length"). Returns their size in bytes, -1 if they
+// did not fit; winding_named_texts says where they are.
 WINDING_EXPORT(winding_page_texts) int winding_page_texts() {
   g_named.clear();
   add_keys("questions", winding::kQuestions);

@@ -56,9 +56,9 @@ Label capitalised(std::string_view name) {
   Label label;
   if (!name.empty()) {
     const char first = name.front();
-    const std::array<char, 1> capital{
-        first >= 'a' && first <= 'z' ? static_cast<char>(first - 'a' + 'A') : first};
-    label += {capital.data(), capital.size()};
+    const char capital =
+        first >= 'a' && first <= 'z' ? static_cast<char>(first - 'a' + 'A') : first;
+    label += {&capital, 1};
     name.remove_prefix(1);
     label += name;
   }
