@@ -116,6 +116,12 @@ def page_url(fragment=""):
 
 def console(answers):
     """The console program's run with `answers` typed one a line."""
+    return _console_run(tuple(answers))
+
+
+@functools.lru_cache(maxsize=None)
+def _console_run(answers):
+    """Each set of answers is run once: the console gives the same for the same."""
     typed = "".join(answer + "\n" for answer in answers).encode()
     return subprocess.run([CONSOLE], input=typed, capture_output=True, timeout=10, check=False)
 
@@ -318,6 +324,12 @@ class Page(unittest.TestCase, Results):
         wait_until(self.browser, "return location.hash === %s" % json.dumps(fragment(answers)))
         return self.browser.run("return location.href")
 
+    def select_field(self, i):
+        """Puts the cursor in the i-th field with its text selected, so that
+        what is typed next replaces it."""
+        self.browser.run("const field = document.getElementById(arguments[0]); field.focus(); field.select();",
+                         field_ids()[i])
+
     def focused(self):
         return self.browser.run("return document.activeElement.id")
 
@@ -493,8 +505,7 @@ class Page(unittest.TestCase, Results):
         # Mending one answer so that every result is a number again takes
         # away the line of the other it was out of range with.
         self.type_answers(["100", "1e-30", "1e30"])
-        self.browser.run("const field = document.getElementById(arguments[0]); field.focus(); field.select();",
-                         field_ids()[2])
+        self.select_field(2)
         self.browser.type("12")
         shown = self.read()
         self.assertEqual([shown["errors"], shown["invalid"]], [["", "", ""], [False, False, False]])
@@ -535,8 +546,7 @@ class Page(unittest.TestCase, Results):
         while the answers give none they stay, marked as stale."""
         self.type_answers(["100", "10", "12"])
         self.browser.run(LISTEN)
-        self.browser.run("const field = document.getElementById(arguments[0]); field.focus(); field.select();",
-                         field_ids()[1])
+        self.select_field(1)
         self.browser.type(Keys.BACKSPACE)
         shown = self.read()
         self.assertEqual(shown["errors"], ["", "", ""])
