@@ -297,6 +297,11 @@ class Page(unittest.TestCase, Results):
         # From the page itself, an address that differs only in its fragment
         # loads nothing: the page would still be "ready" before it read the
         # new fragment. A blank page between makes each opening a whole load.
+        # It is left only once it has kept its last calculation in its
+        # address, a frame after it: in Firefox, that late pushState can
+        # cancel the load of the blank page, and the page's own address then
+        # opens as a mere fragment, with no load to wait for.
+        browser.run_async("requestAnimationFrame(() => setTimeout(arguments[0]))")
         browser.open("about:blank")
         browser.open(page_url(fragment))
         wait_until(browser, READY)
