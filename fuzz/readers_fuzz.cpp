@@ -4,7 +4,8 @@
 // with a point as the decimal mark; the web page's number, with a point or a
 // comma; and the page's reader of a field, whose every answer taken must be
 // such a number, greater than zero and finite, read from the field's text
-// without the blanks around it.
+// without the blanks around it. No line the page says of a field, in any of
+// its three, is ever cut to fit.
 
 #include <algorithm>
 #include <charconv>
@@ -24,7 +25,11 @@
 #include "answer_stream.hpp"
 #include "bytes_buffer.hpp"
 #include "decimal_number.hpp"
+#include "named_texts.hpp"
 #include "page_answer.hpp"
+#include "page_calculation.hpp"
+#include "page_words.hpp"
+#include "quantities.hpp"
 
 namespace {
 
@@ -150,6 +155,17 @@ bool page_field_takes_only_what_it_can_compute(std::string_view field) {
          std::isfinite(answer.value);
 }
 
+bool page_lines_are_whole(std::string_view field) {
+  const winding::page::PageAnswer answer = winding::page::read_page_field(field);
+  for (std::size_t position = 0; position < winding::kQuestionCount; ++position) {
+    if (winding::page::error_line(position, answer).cut()) {
+      return false;
+    }
+  }
+  winding::page::NamedTexts named;
+  return winding::page::calculate_page({field, field, field}, named) && named.size() >= 0;
+}
+
 bool same(const Answer& got, const Answer& expected) {
   return got.error == expected.error && got.text.held() == expected.text.held() &&
          got.text.size() == expected.text.size() &&
@@ -167,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!same(winding::read_answer(in, winding::DecimalMark::point),
             console_oracle(bytes, Mark::point)) ||
       !page_number_as_the_oracle_reads_it(bytes) ||
-      !page_field_takes_only_what_it_can_compute(bytes)) {
+      !page_field_takes_only_what_it_can_compute(bytes) || !page_lines_are_whole(bytes)) {
     std::abort();
   }
   return 0;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "answer.hpp"
 #include "answer_scanner.hpp"
@@ -22,29 +23,23 @@ namespace {
 // in a Polish locale offers the comma: the page reads it as the point.
 constexpr DecimalMark kPageDecimalMark = DecimalMark::point_or_comma;
 
-// What stands between the groups of digits of "1 000", as typed or as a
-// Polish locale writes it (a no-break and a narrow no-break space), and what
-// cannot be seen at all: none of it is part of a number.
-bool is_space_or_unseen(char32_t code) {
-  switch (code) {
-    case U' ':
-    case U'\t':
-    case U'\u00A0':
-    case U'\u2009':
-    case U'\u200B':
-    case U'\u202F':
-    case U'\u2060':
-    case U'\uFEFF':
-      return true;
-    default:
-      return false;
-  }
-}
+// The unseen characters, as ranges of codes in ascending order: the first
+// code of each and its last.
+using CodeRange = std::pair<char32_t, char32_t>;
+constexpr std::array<CodeRange, 27> kUnseen{{
+    {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x034F, 0x034F},
+    {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+    {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x115F, 0x1160},   {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x206F},
+    {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
+    {0xFFF0, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F},
+    {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+}};
 
 // Whether text that is not a number is one with a unit after it ("100W",
 // "12 V", "10 cm²") or with spaces in it ("1 000"): its characters of a
-// number, spaces left out, are a number, and what follows them is nothing or
-// starts with a letter.
+// number, spaces and unseen characters left out, are a number, and what
+// follows them is nothing or starts with a letter.
 bool is_number_and_more(std::string_view typed) {
   FixedText<kMaxAnswerCharacters> number;
   for (; !typed.empty(); typed.remove_prefix(first_character(typed).size)) {
@@ -52,7 +47,7 @@ bool is_number_and_more(std::string_view typed) {
     if (code < 0x80 &&
         std::string_view("0123456789+-.,eE").find(typed.front()) != std::string_view::npos) {
       number += typed.substr(0, 1);
-    } else if (!is_space_or_unseen(code)) {
+    } else if (!is_unseen(code) && !is_digit_group_space(code)) {
       break;
     }
   }
@@ -75,22 +70,32 @@ bool written_as_zero(std::string_view number) {
 }
 
 bool all_numbers(const Results& results) {
-  for (const ResultLine& line : kResultLines) {
-    if (!std::isfinite(results.*line.result)) {
-      return false;
-    }
-  }
-  for (const WorkingStep& step : kWorkingSteps) {
-    if (!std::isfinite(results.*step.value)) {
-      return false;
-    }
-  }
-  return true;
+  return std::all_of(
+             kResultLines.begin(), kResultLines.end(),
+             [&results](const ResultLine& line) { return std::isfinite(results.*line.result); }) &&
+         std::all_of(
+             kWorkingSteps.begin(), kWorkingSteps.end(),
+             [&results](const WorkingStep& step) { return std::isfinite(results.*step.value); });
 }
 
 }  // namespace
 
+bool is_unseen(char32_t code) {
+  const auto* const range = std::lower_bound(
+      kUnseen.begin(), kUnseen.end(), code,
+      [](const CodeRange& below, char32_t wanted) { return below.second < wanted; });
+  return range != kUnseen.end() && range->first <= code;
+}
+
+bool is_digit_group_space(char32_t code) {
+  return code == U' ' || code == U'\u00A0' || code == U'\u2007' || code == U'\u2009' ||
+         code == U'\u202F';
+}
+
 Utf8Character first_character(std::string_view text) {
+  if (text.empty()) {
+    return {};
+  }
   const auto lead = static_cast<unsigned char>(text.front());
   // How many bytes a character has, from the leading bits of its first.
   const std::size_t size = lead < 0x80U   ? 1

@@ -45,12 +45,23 @@ struct PageAnswer {
 
 // The first character of UTF-8 text, which the page writes well formed, and
 // its length in bytes; a byte that begins no character, or one cut short, is
-// taken alone as U+FFFD.
+// taken alone as U+FFFD. Empty text has none: its size is 0.
 struct Utf8Character {
   char32_t code = 0;
   std::size_t size = 0;
 };
 Utf8Character first_character(std::string_view text);
+
+// Characters that a person cannot see, or that look like none, which a line
+// shows by their code: Unicode's Default_Ignorable_Code_Point (Unicode 15.1),
+// the control and format characters (Cc and Cf), and the separators of lines
+// and paragraphs, which one line cannot show.
+bool is_unseen(char32_t code);
+
+// What may stand between the groups of digits of "1 000", as typed or as a
+// Polish locale writes it: a space, a no-break, a figure, a thin and a narrow
+// no-break space. Shown as they are.
+bool is_digit_group_space(char32_t code);
 
 // Reads the UTF-8 text of a field.
 PageAnswer read_page_field(std::string_view field);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calculation.hpp"
+#include "named_texts.hpp"
 #include "number_format.hpp"
 #include "page_answer.hpp"
 #include "page_module.hpp"

@@ -14,15 +14,6 @@ namespace {
 // What an error line quotes of an answer, in characters; more is cut short.
 constexpr std::size_t kQuotedCharacters = 40;
 
-// Characters that a person cannot see, or that look like none: control
-// characters, a soft hyphen, spaces of no width, marks of direction, and the
-// mark of byte order.
-bool is_unseen(char32_t code) {
-  return code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0xAD ||
-         (code >= 0x200B && code <= 0x200F) || (code >= 0x2028 && code <= 0x202E) ||
-         (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF;
-}
-
 // What was typed, in Polish quotes, letters as letters: only characters that
 // cannot be seen are written as their code, "[U+200B]".
 void append_quoted(std::string_view typed, ErrorLine& line) {
@@ -31,13 +22,15 @@ void append_quoted(std::string_view typed, ErrorLine& line) {
   for (; !typed.empty() && quoted < kQuotedCharacters; ++quoted) {
     const Utf8Character character = first_character(typed);
     if (is_unseen(character.code)) {
+      // As Unicode writes a code: at least four hex digits, up to six.
       constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-      std::array<char, 4> hex{};
-      for (std::size_t i = 0; i < hex.size(); ++i) {
-        hex[i] = kHexDigits[(character.code >> (12 - 4 * i)) & 0xFU];
+      std::array<char, 6> hex{};
+      std::size_t first = hex.size();
+      for (char32_t rest = character.code; first > 2 || rest != 0; rest >>= 4U) {
+        hex[--first] = kHexDigits[rest & 0xFU];
       }
       line += "[U+";
-      line += {hex.data(), hex.size()};
+      line += {hex.data() + first, hex.size() - first};
       line += "]";
     } else {
       line += typed.substr(0, character.size);

@@ -1,0 +1,280 @@
+// The web page's rules, natively: what it makes of the text of a field (the
+// problem, and the line under the field, word for word), which answers it
+// blames for a result out of range, and what it names of a calculation. The
+// browser tests check only what a browser adds: the script, the markup,
+// links, copying and printing.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "formulas.hpp"
+#include "named_texts.hpp"
+#include "number_format.hpp"
+#include "page_answer.hpp"
+#include "page_calculation.hpp"
+#include "page_words.hpp"
+#include "quantities.hpp"
+
+namespace {
+
+using winding::page::Problem;
+
+std::string utf8(char32_t code) {
+  std::string bytes;
+  const auto byte = [&bytes](char32_t bits) { bytes += static_cast<char>(bits); };
+  if (code < 0x80) {
+    byte(code);
+  } else if (code < 0x800) {
+    byte(0xC0 | code >> 6U);
+    byte(0x80 | (code & 0x3FU));
+  } else if (code < 0x10000) {
+    byte(0xE0 | code >> 12U);
+    byte(0x80 | (code >> 6U & 0x3FU));
+    byte(0x80 | (code & 0x3FU));
+  } else {
+    byte(0xF0 | code >> 18U);
+    byte(0x80 | (code >> 12U & 0x3FU));
+    byte(0x80 | (code >> 6U & 0x3FU));
+    byte(0x80 | (code & 0x3FU));
+  }
+  return bytes;
+}
+
+std::string repeated(std::string_view part, std::size_t times) {
+  std::string text;
+  for (; times > 0; --times) {
+    text += part;
+  }
+  return text;
+}
+
+// How a line shows a character that cannot be seen: its code, as Unicode
+// writes it, with four to six hex digits.
+std::string code_of(char32_t code) {
+  std::string hex;
+  for (char32_t rest = code; hex.size() < 4 || rest != 0; rest >>= 4U) {
+    hex.insert(hex.begin(), "0123456789ABCDEF"[rest & 0xFU]);
+  }
+  return "[U+" + hex + "]";
+}
+
+// What the page says of the text of its first field, "Moc przetwornicy".
+struct Said {
+  Problem problem;
+  std::string line;
+};
+Said said_of(std::string_view field, std::size_t position = 0) {
+  const winding::page::PageAnswer answer = winding::page::read_page_field(field);
+  const winding::page::ErrorLine line = winding::page::error_line(position, answer);
+  EXPECT_FALSE(line.cut()) << field;
+  return {answer.problem, std::string(line.view())};
+}
+
+const std::string kHint = " nie jest liczbą. Wpisz samą liczbę, bez jednostki i spacji.";
+
+struct FieldCase {
+  std::string field;
+  Problem problem;
+  std::string line;
+};
+
+TEST(PageField, ProblemAndLineWordForWord) {
+  const std::string ogonek = "ą";
+  const std::string emoji = "😀";
+  const std::array<FieldCase, 27> cases{{
+      {"100", Problem::none, ""},
+      {" \t12,5\n", Problem::none, ""},
+      {"", Problem::empty, "Podaj moc przetwornicy."},
+      {" \t ", Problem::empty, "Podaj moc przetwornicy."},
+      {"pięćset", Problem::not_a_number, "Moc przetwornicy: „pięćset” nie jest liczbą."},
+      {"−100", Problem::not_a_number, "Moc przetwornicy: „−100” nie jest liczbą."},
+      {"12.5.3", Problem::not_a_number, "Moc przetwornicy: „12.5.3” nie jest liczbą."},
+      {"12,5,3", Problem::not_a_number, "Moc przetwornicy: „12,5,3” nie jest liczbą."},
+      {"a\tb", Problem::not_a_number, "Moc przetwornicy: „a[U+0009]b” nie jest liczbą."},
+      {"100W", Problem::number_and_more, "Moc przetwornicy: „100W”" + kHint},
+      {"10 cm²", Problem::number_and_more, "Moc przetwornicy: „10 cm²”" + kHint},
+      {"12 V", Problem::number_and_more, "Moc przetwornicy: „12 V”" + kHint},
+      {"1 000", Problem::number_and_more, "Moc przetwornicy: „1 000”" + kHint},
+      {"1\u00A0000", Problem::number_and_more, "Moc przetwornicy: „1\u00A0000”" + kHint},
+      {"1,5\u202FkV", Problem::number_and_more, "Moc przetwornicy: „1,5\u202FkV”" + kHint},
+      // Whatever cannot be seen between the digits is told the same.
+      {"1\u200B2", Problem::number_and_more, "Moc przetwornicy: „1[U+200B]2”" + kHint},
+      {"1\t2", Problem::number_and_more, "Moc przetwornicy: „1[U+0009]2”" + kHint},
+      {"1\n2", Problem::number_and_more, "Moc przetwornicy: „1[U+000A]2”" + kHint},
+      {"12\u200F", Problem::number_and_more, "Moc przetwornicy: „12[U+200F]”" + kHint},
+      {repeated(ogonek, 256), Problem::not_a_number,
+       "Moc przetwornicy: „" + repeated(ogonek, 40) + "…” nie jest liczbą."},
+      {repeated(ogonek, 257), Problem::too_long,
+       "Moc przetwornicy: „" + repeated(ogonek, 40) + "…” ma ponad 256 znaków."},
+      {repeated(emoji, 40), Problem::not_a_number,
+       "Moc przetwornicy: „" + repeated(emoji, 40) + "” nie jest liczbą."},
+      {"1e39", Problem::out_of_range, "Moc przetwornicy: „1e39” to liczba poza zakresem obliczeń."},
+      {"1e-50", Problem::out_of_range,
+       "Moc przetwornicy: „1e-50” to liczba poza zakresem obliczeń."},
+      {"-100", Problem::not_positive, "Moc przetwornicy: wartość musi być większa od zera."},
+      {"0,0", Problem::not_positive, "Moc przetwornicy: wartość musi być większa od zera."},
+      {"-1e-50", Problem::not_positive, "Moc przetwornicy: wartość musi być większa od zera."},
+  }};
+  for (const FieldCase& each : cases) {
+    const Said said = said_of(each.field);
+    EXPECT_EQ(said.problem, each.problem) << each.field;
+    EXPECT_EQ(said.line, each.line) << each.field;
+  }
+}
+
+TEST(PageField, EveryClassOfUnseenCharacterIsShownByItsCode) {
+  // Control characters (C0, DEL, C1), format characters of Unicode's Cf,
+  // default-ignorable ones that are marks, letters, variation selectors or
+  // reserved, tags beyond the Basic Multilingual Plane, and the separators
+  // of lines.
+  constexpr std::array<char32_t, 20> kUnseen{
+      0x0001, 0x001F, 0x007F, 0x0085, 0x00AD, 0x034F, 0x0600,  0x061C,  0x115F,  0x180E,
+      0x2028, 0x2065, 0x3164, 0xFE0F, 0xFEFF, 0xFFA0, 0x1D173, 0xE0001, 0xE0041, 0xE0FFF};
+  for (const char32_t code : kUnseen) {
+    EXPECT_TRUE(winding::page::is_unseen(code)) << code_of(code);
+    // One rule: shown by its code, and, standing among digits, told to go.
+    const Said said = said_of("12" + utf8(code));
+    EXPECT_EQ(said.problem, Problem::number_and_more) << code_of(code);
+    EXPECT_EQ(said.line, "Moc przetwornicy: „12" + code_of(code) + "”" + kHint);
+  }
+}
+
+TEST(PageField, WhatCanBeSeenIsShownAsItIs) {
+  // Spaces, a sign and a letter beyond ASCII, an emoji.
+  constexpr std::array<char32_t, 7> kSeen{0x0020, 0x00A0, 0x00AE, 0x2007, 0x202F, 0x3000, 0x1F600};
+  for (const char32_t code : kSeen) {
+    EXPECT_FALSE(winding::page::is_unseen(code)) << code_of(code);
+    const std::string field = "a" + utf8(code) + "b";
+    EXPECT_EQ(said_of(field).line, "Moc przetwornicy: „" + field + "” nie jest liczbą.");
+  }
+}
+
+TEST(PageField, TheLongestLineOfEachKindIsWhole) {
+  // The character a line shows widest: the unseen one with the highest code
+  // (its code has the most digits), or one of four bytes shown as it is.
+  char32_t highest_unseen = 0;
+  for (char32_t code = 0; code <= 0x10FFFF; ++code) {
+    if (winding::page::is_unseen(code)) {
+      highest_unseen = code;
+    }
+  }
+  const std::string shown_code = code_of(highest_unseen);
+  const std::string four_bytes = utf8(0x1F600);
+  const bool code_is_wider = shown_code.size() > four_bytes.size();
+  const std::string widest = code_is_wider ? utf8(highest_unseen) : four_bytes;
+  const std::string widest_shown = code_is_wider ? shown_code : four_bytes;
+  const std::string quote = "„" + repeated(widest_shown, 40) + "…”";
+  const std::size_t longest = winding::page::kMaxAnswerCharacters;
+
+  for (std::size_t position = 0; position < winding::kQuestionCount; ++position) {
+    const std::string name = winding::page::kAnswerNames[position];
+    const std::string label(winding::page::capitalised(name).view());
+    const std::array<FieldCase, 6> cases{{
+        {" ", Problem::empty, "Podaj " + name + "."},
+        {repeated(widest, longest + 1), Problem::too_long,
+         label + ": " + quote + " ma ponad 256 znaków."},
+        {repeated(widest, longest), Problem::not_a_number,
+         label + ": " + quote + " nie jest liczbą."},
+        {repeated(widest, longest - 1) + "1", Problem::number_and_more,
+         label + ": " + quote + kHint},
+        {repeated("9", longest), Problem::out_of_range,
+         label + ": „" + repeated("9", 40) + "…” to liczba poza zakresem obliczeń."},
+        {"-" + repeated("9", longest - 1), Problem::not_positive,
+         label + ": wartość musi być większa od zera."},
+    }};
+    for (const FieldCase& each : cases) {
+      const Said said = said_of(each.field, position);
+      EXPECT_EQ(said.problem, each.problem) << label << ": " << each.line;
+      EXPECT_EQ(said.line, each.line);
+    }
+  }
+}
+
+// The page's named texts, by name.
+std::map<std::string, std::string> named_by_calculation(
+    const std::array<std::string_view, winding::kQuestionCount>& fields) {
+  winding::page::NamedTexts named;
+  EXPECT_TRUE(winding::page::calculate_page(fields, named));
+  EXPECT_GE(named.size(), 0);
+  std::map<std::string, std::string> texts;
+  std::string_view rest = named.view();
+  while (!rest.empty()) {
+    const std::size_t name_end = rest.find('\0');
+    const std::size_t text_end = rest.find('\0', name_end + 1);
+    texts[std::string(rest.substr(0, name_end))] =
+        std::string(rest.substr(name_end + 1, text_end - name_end - 1));
+    rest.remove_prefix(text_end + 1);
+  }
+  return texts;
+}
+
+TEST(PageCalculation, NamesEachNumberWithADecimalComma) {
+  const std::map<std::string, std::string> named = named_by_calculation({"250,5", "1e1", " 12 "});
+  const std::map<std::string, std::string> expected{
+      {"error-power", ""},
+      {"error-core-area", ""},
+      {"error-secondary-voltage", ""},
+      {"power", "250,5"},
+      {"core-area", "10"},
+      {"secondary-voltage", "12"},
+      {"primary-wire-thickness", "0,59902"},
+      {"secondary-wire-thickness", "2,18731"},
+      {"primary-turns", "5,3"},
+      {"secondary-turns", "0,3975"},
+      {"primary-current", "1,40906"},
+      {"primary-wire-area", "0,281813"},
+      {"secondary-current", "18,7875"},
+      {"secondary-wire-area", "3,7575"},
+      {"voltage-ratio", "13,3333"},
+  };
+  EXPECT_EQ(named, expected);
+}
+
+TEST(PageCalculation, AFieldIsReadUpToItsByteBudget) {
+  // 257 characters of four bytes each: the most the page passes of a field,
+  // and one character too many.
+  const std::string emoji = "😀";
+  ASSERT_EQ(repeated(emoji, winding::page::kFieldLength).size(), winding::page::kFieldBytes);
+  const std::string at_budget = repeated(emoji, winding::page::kFieldLength);
+  const std::string beyond = at_budget + repeated("7", 1000);
+  const std::string longest = repeated(emoji, winding::page::kMaxAnswerCharacters);
+  const std::map<std::string, std::string> named =
+      named_by_calculation({at_budget, beyond, longest});
+  const std::string quote = "„" + repeated(emoji, 40) + "…”";
+  EXPECT_EQ(named.at("error-power"), "Moc przetwornicy: " + quote + " ma ponad 256 znaków.");
+  EXPECT_EQ(named.at("error-core-area"), "Przekrój rdzenia: " + quote + " ma ponad 256 znaków.");
+  EXPECT_EQ(named.at("error-secondary-voltage"),
+            "Napięcie uzwojenia wtórnego: " + quote + " nie jest liczbą.");
+  EXPECT_EQ(named.count("power"), 0U) << "no numbers without all three answers";
+}
+
+struct BlameCase {
+  winding::Answers answers;
+  std::array<bool, winding::kQuestionCount> blamed{};
+};
+
+TEST(AnswersOutOfRange, BlamesWhatPutsAResultOutOfRange) {
+  const std::array<BlameCase, 6> cases{{
+      {{100, 10, 12}, {false, false, false}},
+      // The largest answers that still give numbers.
+      {{3.4e38F, 1e-36F, 100}, {false, false, false}},
+      // Alone, each of these would give numbers; together they do not.
+      {{1e38F, 1e-40F, 1e-40F}, {false, true, true}},
+      {{100, 1e-30F, 1e30F}, {false, true, true}},
+      // Out of range on its own: the primary's turns, the voltage ratio.
+      {{100, 1e-38F, 12}, {false, true, false}},
+      {{100, 10, 1e-45F}, {false, false, true}},
+  }};
+  for (const BlameCase& each : cases) {
+    const winding::Answers& answers = each.answers;
+    EXPECT_EQ(winding::page::answers_out_of_range(answers), each.blamed)
+        << answers.power << " " << answers.core_area << " " << answers.secondary_voltage;
+  }
+}
+
+}  // namespace
