@@ -28,7 +28,7 @@ packages=(cmake g++ clang clang-tidy clang-format cppcheck libgtest-dev googlete
           g++-mingw-w64-x86-64-posix wine64 man-db groff-base dpkg-dev debhelper lintian autopkgtest
           g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user
           libc6:arm64 libstdc++6:arm64 libc6:armhf libstdc++6:armhf mmdebstrap
-          emscripten chromium chromium-driver python3-selenium disorderfs librsvg2-bin
+          emscripten esbuild chromium chromium-driver python3-selenium disorderfs librsvg2-bin
           firefox-esr python3-websocket webkit2gtk-driver xvfb)
 # Node's package manager comes with some builds of Node and not with Debian's.
 command -v npm >/dev/null || packages+=(npm)

@@ -2,9 +2,10 @@
 """Finishes the page: writes into it the texts that never change, as the
 calculator names them (from page_texts.cjs), each in place of its name in
 triple braces ({{{ label-power }}}), and its WebAssembly module, adds
-the hosted part, when given, before </head>, then lets the page's inline
-scripts, and no others, run under its Content-Security-Policy: their SHA-256
-hashes go after its script-src, in place of any that were there.
+the hosted part, when given, before </head>, shrinks each inline script and
+style with the minifier (esbuild), whose sources stay readable, then lets the
+page's inline scripts, and no others, run under its Content-Security-Policy:
+their SHA-256 hashes go after its script-src, in place of any that were there.
 
 It refuses a page with a name it does not know: a name in triple braces the
 calculator has no text for, or braces around anything else, a data-value
@@ -17,7 +18,7 @@ not have.
 The page is written with LF line ends whatever the template's were, since a
 browser hashes a script after turning its line ends into LF.
 
-Usage: finish_page.py PAGE MODULE.wasm TEXTS OUTPUT [HOSTED_PART]
+Usage: finish_page.py MINIFIER PAGE MODULE.wasm TEXTS OUTPUT [HOSTED_PART]
 """
 
 import base64
@@ -25,6 +26,7 @@ import hashlib
 import html
 import pathlib
 import re
+import subprocess
 import sys
 
 MODULE_PLACE = "{{{ WEBASSEMBLY }}}"
@@ -100,15 +102,32 @@ def with_module(page, module):
     return page.replace(MODULE_PLACE, module.hex())
 
 
+def minified(page, minifier):
+    """Each inline script and style as the minifier shrinks it; the
+    module's script, which is data, as it is."""
+    def shrunk(loader):
+        def inline(element):
+            done = subprocess.run([minifier, "--minify", "--loader=" + loader, "--log-level=warning"],
+                                  input=element.group(2).encode(), capture_output=True, check=False)
+            if done.returncode != 0 or done.stderr:
+                raise ValueError("the minifier refuses the page's %s: %s" % (loader, done.stderr.decode()))
+            return element.group(1) + done.stdout.decode().strip() + element.group(3)
+        return inline
+    page = re.sub(r"(<script>)(.*?)(</script>)", shrunk("js"), page, flags=re.S)
+    return re.sub(r"(<style>)(.*?)(</style>)", shrunk("css"), page, flags=re.S)
+
+
 def with_lf(text):
     return text.replace("\r\n", "\n").replace("\r", "\n")
 
 
-def finished(page, hosted=None):
-    if hosted is not None:
-        if "</head>" not in page:
-            raise ValueError("the page has no </head> for the hosted part")
-        page = page.replace("</head>", hosted + "</head>", 1)
+def with_hosted_part(page, hosted):
+    if "</head>" not in page:
+        raise ValueError("the page has no </head> for the hosted part")
+    return page.replace("</head>", hosted + "</head>", 1)
+
+
+def finished(page):
     hashes = " ".join("'sha256-%s'" % base64.b64encode(hashlib.sha256(script.encode()).digest()).decode()
                       for script in SCRIPT.findall(page))
     page, found = SCRIPT_SOURCES.subn(lambda match: match.group(1) + hashes + " ", page, count=1)
@@ -122,12 +141,13 @@ def read(path):
 
 
 def main():
-    page_path, module_path, texts_path, output = sys.argv[1:5]
-    hosted = read(sys.argv[5]) if len(sys.argv) > 5 else None
+    minifier, page_path, module_path, texts_path, output = sys.argv[1:6]
     try:
         page = with_texts(read(page_path), named_texts(pathlib.Path(texts_path).read_bytes()))
-        page = with_module(page, pathlib.Path(module_path).read_bytes())
-        pathlib.Path(output).write_bytes(finished(page, hosted).encode())
+        if len(sys.argv) > 6:
+            page = with_hosted_part(page, read(sys.argv[6]))
+        page = with_module(minified(page, minifier), pathlib.Path(module_path).read_bytes())
+        pathlib.Path(output).write_bytes(finished(page).encode())
     except ValueError as problem:
         sys.exit("finish_page.py: %s: %s" % (page_path, problem))
 
