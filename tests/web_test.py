@@ -212,6 +212,22 @@ def fragment(answers):
                           for name, answer in zip(link_names(), answers))
 
 
+HINT = " Wpisz samą liczbę, bez jednostki i spacji."
+
+
+def number_and_more(typed):
+    """Whether an answer that is not a number is one with a unit or spaces
+    ("12 V", "100W", "1 000"), which the page tells to be typed alone: the
+    characters of a number it starts with, spaces left out, are a number,
+    and what follows them is nothing or starts with a letter. For printable
+    ASCII, which is all that these tests type through it; the page's rules
+    for the rest of Unicode are tested natively."""
+    assert typed.isascii() and typed.isprintable(), typed
+    rest = typed.lstrip("0123456789+-.,eE ")
+    digits = typed[:len(typed) - len(rest)].replace(" ", "")
+    return bool(digits) and console_takes(page_reads(digits)) and (not rest or rest[0].isalpha())
+
+
 def quoted(typed):
     """What was typed as a line quotes it: its first 40 characters."""
     return "„%s”" % (typed if len(typed) <= 40 else typed[:40] + "…")
@@ -375,9 +391,10 @@ class Page(unittest.TestCase, Results):
             if not typed:
                 expected.append("Podaj %s." % (label[0].lower() + label[1:]))
             elif len(typed) > int(TEXTS["longest-answer"]):
-                expected.append("%s: %s ma ponad 256 znaków." % (label, quoted(typed)))
+                expected.append("%s: %s ma ponad %s znaków." % (label, quoted(typed), TEXTS["longest-answer"]))
             elif not console_takes(number):
-                expected.append("%s: %s nie jest liczbą" % (label, quoted(typed)))  # and maybe a hint
+                expected.append("%s: %s nie jest liczbą.%s" % (label, quoted(typed),
+                                                              HINT if number_and_more(typed) else ""))
             elif number.startswith("-") or as_float(number) == 0 and \
                     not any(digit in typed.split("e")[0].split("E")[0] for digit in "123456789"):
                 expected.append("%s: wartość musi być większa od zera." % label)
@@ -386,9 +403,7 @@ class Page(unittest.TestCase, Results):
             else:
                 expected.append("")
         if any(expected):
-            for line, wanted in zip(shown["errors"], expected):
-                self.assertTrue(line.startswith(wanted) if wanted.endswith("liczbą") else line == wanted,
-                                (answers, line, wanted))
+            self.assertEqual(shown["errors"], expected, answers)
             self.assertFalse(fresh(shown), answers)
             return shown
         if any(not_a_number(number) for number in worked_numbers(read, console_results(read)).values()):
@@ -442,52 +457,29 @@ class Page(unittest.TestCase, Results):
         self.assertIn(["power", "250,5"], shown["worked"])
 
     def test_lines_a_person_can_act_on(self):
-        """Each line names the field and says what is wrong: an empty field is
-        asked for, what was typed is quoted as typed, only what cannot be
-        seen made visible, a number with a unit or spaces is told to be typed
-        alone, and a limit in characters is counted in characters."""
-        hint = " nie jest liczbą. Wpisz samą liczbę, bez jednostki i spacji."
+        """Each line stands under its field, which is marked invalid, as the
+        page's rules say it (tested natively, word for word). Here what the
+        browser adds: characters beyond its own 16 bits passed whole, a
+        letter and its combining mark counted as the one character a person
+        sees, and no limit of the field's own on what a paste holds."""
+        longest = int(TEXTS["longest-answer"])
+        too_long = "„%s…” ma ponad %d znaków."
         cases = [
-            (["", "  ", "12"], ["Podaj moc przetwornicy.", "Podaj przekrój rdzenia.", ""]),
-            (["pięćset", "−100", "12.5.3"], ["Moc przetwornicy: „pięćset” nie jest liczbą.",
-                                            "Przekrój rdzenia: „−100” nie jest liczbą.",
-                                            "Napięcie uzwojenia wtórnego: „12.5.3” nie jest liczbą."]),
-            (["100W", "10 cm²", "12 V"], ["Moc przetwornicy: „100W”" + hint, "Przekrój rdzenia: „10 cm²”" + hint,
-                                          "Napięcie uzwojenia wtórnego: „12 V”" + hint]),
-            (["1 000", "1\u00a0000", "1,5\u202fkV"], ["Moc przetwornicy: „1 000”" + hint,
-                                                      "Przekrój rdzenia: „1\u00a0000”" + hint,
-                                                      "Napięcie uzwojenia wtórnego: „1,5\u202fkV”" + hint]),
-            (["1\u200b2", "a\tb", "1e3"], ["Moc przetwornicy: „1[U+200B]2”" + hint,
-                                           "Przekrój rdzenia: „a[U+0009]b” nie jest liczbą.", ""]),
-            (["ą" * 130, "ą" * 256, "ą" * 257],
+            (["", "12 V", "1\U000e0041"],
+             ["Podaj moc przetwornicy.", "Przekrój rdzenia: „12 V” nie jest liczbą." + HINT,
+              "Napięcie uzwojenia wtórnego: „1[U+E0041]” nie jest liczbą." + HINT]),
+            (["a\u0328" * longest, "a\u0328" * (longest + 1), "😀" * 300],
              ["Moc przetwornicy: „%s…” nie jest liczbą." % ("ą" * 40),
-              "Przekrój rdzenia: „%s…” nie jest liczbą." % ("ą" * 40),
-              "Napięcie uzwojenia wtórnego: „%s…” ma ponad 256 znaków." % ("ą" * 40)]),
-            (["😀" * 40, "😀" * 41, "1e39"], ["Moc przetwornicy: „%s” nie jest liczbą." % ("😀" * 40),
-                                             "Przekrój rdzenia: „%s…” nie jest liczbą." % ("😀" * 40),
-                                             "Napięcie uzwojenia wtórnego: „1e39” to liczba poza zakresem "
-                                             "obliczeń."]),
+              "Przekrój rdzenia: " + too_long % ("ą" * 40, longest),
+              "Napięcie uzwojenia wtórnego: " + too_long % ("😀" * 40, longest)]),
         ]
         for answers, lines in cases:
-            with self.subTest(answers=answers):
+            with self.subTest(answers=[answer[:20] for answer in answers]):
                 shown = self.set_answers(answers)
+                self.assertEqual(shown["fields"], answers)
                 self.assertEqual(shown["errors"], lines)
                 self.assertEqual(shown["invalid"], [bool(line) for line in lines])
                 self.assertFalse(fresh(shown))
-
-    def test_the_longest_lines_are_whole(self):
-        """The longest line of each kind the page can say, at each field, is
-        shown whole: nothing is cut to fit the calculator's buffers."""
-        unseen = "[U+FEFF]"
-        answers = [
-            ("1" + "\ufeff" * 255, "„1%s…” nie jest liczbą. Wpisz samą liczbę, bez jednostki i spacji."
-             % (unseen * 39)),
-            ("\ufeff" * 257, "„%s…” ma ponad 256 znaków." % (unseen * 40)),
-        ]
-        for answer, line in answers:
-            with self.subTest(line=line[:20]):
-                shown = self.set_answers([answer] * 3)
-                self.assertEqual(shown["errors"], [label + ": " + line for label in labels()])
 
     def test_only_what_can_be_computed(self):
         """Zero and negative answers are refused, and so is an answer with
@@ -592,7 +584,7 @@ class Page(unittest.TestCase, Results):
                 shown = self.open_at(link)
                 self.assertEqual(shown["fields"], ["100", "12.5" if "." in link else "12,5", "12"])
                 self.assert_results_of(shown, ["100", "12.5", "12"])
-                self.assertEqual(shown["status"], "Obliczono wyniki.")
+                self.assertEqual(shown["status"], "", "a link opens without a word")
         self.type_answers(["250,5", "12,5", "24,2"])
         self.assertTrue(self.address_once_kept(["250,5", "12,5", "24,2"]).endswith(
             "#moc=250,5&przekroj=12,5&napiecie=24,2"))
@@ -670,7 +662,8 @@ class Page(unittest.TestCase, Results):
 
     def test_a_link_keeps_the_calculation(self):
         """After results the address holds the three answers; opened in a
-        new browser, it shows what typing them shows, lines too."""
+        new browser, it shows what typing them shows, lines too, and says
+        nothing of it, as no button was pressed."""
         for answers in [["100", "10", "12"], ["1e-40", "0,5", "-12"], ["12,5", "10", 'a"<b>&x=1']]:
             with self.subTest(answers=answers):
                 shown = self.type_answers(answers)
@@ -678,9 +671,11 @@ class Page(unittest.TestCase, Results):
                 with ENGINES[ENGINE]() as other:
                     other.set_viewport(1280, 800)
                     opened = self.open_at(link[link.index("#"):], other)
+                self.assertEqual(opened.pop("status"), "")
+                del shown["status"]
                 # Results stay from earlier answers only where they were shown.
                 if not fresh(shown):
-                    shown = {name: shown[name] for name in ("fields", "errors", "invalid", "status")}
+                    shown = {name: shown[name] for name in ("fields", "errors", "invalid")}
                     opened = {name: opened[name] for name in shown}
                 self.assertEqual(opened, shown)
         self.assertTrue(link.endswith("#moc=12,5&przekroj=10&napiecie=a%22%3Cb%3E%26x%3D1"), link)
@@ -724,16 +719,19 @@ class Page(unittest.TestCase, Results):
             ("#moc=" + "%F0%9F%98%80" * 300, ["😀" * 257, "", ""], damaged),
             ("#moc=%F0%9F%98&przekroj=%ED%A0%BD&napiecie=12", ["%F0%9F%98", "%ED%A0%BD", "12"], damaged),
             # Empty entries are nothing, not damage.
-            ("#moc=100&&przekroj=10&napiecie=12&", ["100", "10", "12"], "Obliczono wyniki."),
+            ("#moc=100&&przekroj=10&napiecie=12&", ["100", "10", "12"], ""),
         ]
         for link, fields, status in cases:
             with self.subTest(link=link[:60]):
                 shown = self.open_at(link)
                 self.assertEqual(shown["fields"], fields)
                 self.assertEqual(self.browser.run("return document.querySelectorAll('img').length"), 0)
-                # Said first, before what came of the calculation.
-                if status or not any(fields):
-                    self.assertEqual(shown["status"][:len(status)] if any(fields) else shown["status"], status)
+                # A link that is not damaged opens without a word; a damaged
+                # one says so first, before what came of the calculation.
+                if status and any(fields):
+                    self.assertEqual(shown["status"][:len(status) + 1], status + " ")
+                else:
+                    self.assertEqual(shown["status"], status)
                 self.assertEqual(self.browser.run('return document.getElementById("failure").textContent'), "")
                 self.assert_results_of(self.type_answers(["500", "25", "24"]), ["500", "25", "24"])
         # An address emptied of its fragment is the page as first opened.
@@ -804,9 +802,13 @@ class Page(unittest.TestCase, Results):
 
     def test_share_from_a_file_gives_what_the_sheet_says(self):
         """Opened as a file, the page has no address anyone else can open: it
-        gives the part after "#", with the line that says where to add it."""
+        gives the part after "#", with the line that says where to add it,
+        for the calculation shown, not for an answer typed since."""
         self.type_answers(["100", "10", "12,5"])
         self.address_once_kept(["100", "10", "12,5"])
+        self.select_field(2)
+        self.browser.type("x")
+        self.assertTrue(self.read()["stale"])
         self.browser.run("navigator.share = () => Promise.reject(new Error('not for a file'));"
                          " navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));")
         self.press("share")
@@ -954,7 +956,8 @@ class Page(unittest.TestCase, Results):
         """, pasted, field_ids()[0])
         shown = self.read()
         print("\n%s took %.0f ms over a pasted megabyte" % (ENGINE, milliseconds))
-        self.assertEqual(shown["errors"][0], "Moc przetwornicy: „%s…” ma ponad 256 znaków." % ("7" * 40))
+        self.assertEqual(shown["errors"][0], "Moc przetwornicy: „%s…” ma ponad %s znaków."
+                         % ("7" * 40, TEXTS["longest-answer"]))
         self.assertTrue(shown["stale"])
 
     def test_opened_from_a_file_it_reports_no_error(self):
@@ -1174,6 +1177,20 @@ class Hosted(unittest.TestCase, Results):
         self.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
         printed = self.browser.run('return document.getElementById("sheet-link").innerText')
         self.assertEqual(printed, "Link do tego obliczenia: " + self.url + "#moc=100&przekroj=12,5&napiecie=12")
+
+    def test_share_gives_the_calculation_shown(self):
+        """On the web, the share sheet gets the whole address of the
+        calculation on the screen; results gone stale since are not shared."""
+        self.open()
+        self.check_results_for(["100", "10", "12"])
+        self.browser.run("const field = document.getElementById(arguments[0]); field.focus(); field.select();",
+                         field_ids()[2])
+        self.browser.type("x")
+        self.assertTrue(self.browser.run(READ_PAGE, keys("questions"))["stale"])
+        self.browser.run("navigator.share = (shared) => { window.shared = shared.url; return Promise.resolve(); };")
+        self.browser.run('document.getElementById("share").click()')
+        self.assertEqual(wait_until(self.browser, "return window.shared"),
+                         self.url + "#moc=100&przekroj=10&napiecie=12")
 
     def test_the_bare_page_served_alone_asks_for_nothing(self):
         """winding_calculator.html alone on a web server: no manifest, icon
