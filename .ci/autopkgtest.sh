@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The source package's own tests (debian/tests) against the amd64 package,
+# The source package's own tests (debian/tests) against the amd64 packages,
 # built on Debian 12, as autopkgtest runs them: in a new minimal root of
 # Debian 12 and one of Debian 13 (made with mmdebstrap), through its chroot
 # runner, which installs there the package and what its tests need. Each root
@@ -22,7 +22,8 @@ for release in bookworm trixie; do
     "deb $main $release $release-updates main" "deb $security $release-security main"
   log=$work/$release.log
   if ! autopkgtest --setup-commands='apt-get update -qq' "$dist"/winding-calculator_*_amd64.deb \
-    "$dist"/winding-calculator_*.dsc -- chroot "$work/$release" >"$log" 2>&1; then
+    "$dist"/winding-calculator-web_*_all.deb "$dist"/winding-calculator_*.dsc \
+    -- chroot "$work/$release" >"$log" 2>&1; then
     tail -n 60 "$log"
     exit 1
   fi

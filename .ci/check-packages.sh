@@ -2,8 +2,9 @@
 # Checks what packaging/build-all.sh made: lintian, pedantic, finds no error
 # and no warning in the source package or any binary package, reading each
 # .changes; each packaged program (the ARM ones under qemu-user) passes the
-# whole end-to-end table; every package holds the web page and both manual
-# pages, and the .tar.gz the site folder; and the Windows .zip holds the
+# whole end-to-end table; every package of the program holds both manual
+# pages and no web page, the web page's package holds the release's page and
+# its site folder, and so does the .tar.gz; and the Windows .zip holds the
 # program, its licence and the Polish guide, with Windows line ends.
 # Usage: .ci/check-packages.sh DIST_DIR TABLE_RUNNER
 set -euo pipefail
@@ -26,10 +27,14 @@ declare -A emulator=(
   [arm64]="qemu-aarch64 -L /usr/aarch64-linux-gnu"
   [armhf]="qemu-arm -L /usr/arm-linux-gnueabihf"
 )
-for deb in "$dist"/*.deb; do
+dpkg-deb --extract "$dist"/winding-calculator-web_*_all.deb "$unpacked/all"
+cmp "$unpacked/all/usr/share/$page" "$dist/winding_calculator.html"
+grep -q '<link rel="manifest" href="manifest.webmanifest">' \
+  "$unpacked/all/usr/share/winding-calculator/site/index.html"
+for deb in "$dist"/winding-calculator_*.deb; do
   architecture=$(dpkg-deb --field "$deb" Architecture)
   dpkg-deb --extract "$deb" "$unpacked/$architecture"
-  cmp "$unpacked/$architecture/usr/share/$page" "$dist/winding_calculator.html"
+  [[ ! -e $unpacked/$architecture/usr/share/winding-calculator ]]
   test -s "$unpacked/$architecture/usr/share/man/man1/winding_calculator.1.gz"
   test -s "$unpacked/$architecture/usr/share/man/pl/man1/winding_calculator.1.gz"
   echo "--- the table against the $architecture program from $(basename "$deb")"
@@ -38,11 +43,10 @@ for deb in "$dist"/*.deb; do
 done
 
 tar --extract --gzip --file "$dist"/*.tar.gz --directory "$unpacked"
-cmp "$unpacked"/winding_calculator-*/share/$page "$dist/winding_calculator.html"
 test -s "$unpacked"/winding_calculator-*/share/man/pl/man1/winding_calculator.1
-grep -q '<link rel="manifest" href="manifest.webmanifest">' \
-  "$unpacked"/winding_calculator-*/share/winding-calculator/site/index.html
-echo "the page and both manual pages are in every package, the site folder in the .tar.gz"
+diff -r "$unpacked/all/usr/share/winding-calculator" "$unpacked"/winding_calculator-*/share/winding-calculator
+echo "both manual pages are in each package of the program, the page and the site folder in the web"
+echo "page's package and in the .tar.gz"
 
 mkdir "$unpacked/windows"
 (cd "$unpacked/windows" && cmake -E tar xf "$dist"/winding_calculator-*-windows-x86_64.zip)

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds everything that is published, from one commit, and gathers it in
-# DIST_DIR with BUILDINFO and the checksums of all: the web page; the Debian
-# source package (.dsc and its tarball) and the .deb for amd64, built by
+# DIST_DIR with BUILDINFO and the checksums of all: the Debian source package
+# (.dsc and its tarball), the .deb of the program for amd64, built by
 # dpkg-buildpackage with the project's tests, and for arm64 and armhf,
-# cross-built, each with Debian's own .buildinfo and .changes; the .tar.gz of
-# the static Linux program; and the Windows program, bare and in a .zip with
-# its licence and a Polish guide.
+# cross-built, and the .deb of the web page for all of them, each build with
+# Debian's own .buildinfo and .changes; the web page alone, as that package
+# holds it; the .tar.gz of the static Linux program, with the page; and the
+# Windows program, bare and in a .zip with its licence and a Polish guide.
 #
 # A release is built from a commit, never from a working tree. In a clone,
 # the commit (HEAD, or the one given) is unpacked from git archive into a
@@ -43,7 +44,7 @@ builds=$source_tree/build/release-build
 
 refuse() { echo "build-all.sh: $*" >&2; exit 1; }
 # The names of the files a release has, of any version.
-release_file='^(winding-calculator_[0-9][0-9A-Za-z.+~]*(_[a-z0-9]+\.(deb|buildinfo|changes)|\.(dsc|tar\.xz))|winding_calculator-[0-9][0-9A-Za-z.+~]*-[A-Za-z0-9_-]+\.(tar\.gz|zip)|winding_calculator\.(exe|html)|SHA256SUMS|BUILDINFO)$'
+release_file='^(winding-calculator(-web)?_[0-9][0-9A-Za-z.+~]*(_[a-z0-9]+\.(deb|buildinfo|changes)|\.(dsc|tar\.xz))|winding_calculator-[0-9][0-9A-Za-z.+~]*-[A-Za-z0-9_-]+\.(tar\.gz|zip)|winding_calculator\.(exe|html)|SHA256SUMS|BUILDINFO)$'
 check_dist() {
   [[ $source_tree/ != "${dist%/}"/* ]] || refuse "not writing to $dist: it holds the source tree"
   [[ ${dist%/}/ != "$builds"/* ]] ||
@@ -96,18 +97,35 @@ version=$(dpkg-parsechangelog -SVersion)
 SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -STimestamp)
 export SOURCE_DATE_EPOCH
 
-# The web page, which the .tar.gz holds.
-step cmake --preset web -B "$builds/web" -DWINDING_CALCULATOR_DEVELOPER_MODE=OFF
-step cmake --build "$builds/web"
+# The Debian packages, by dpkg-buildpackage in a copy of this source named as
+# Debian names it, with modes that do not depend on the umask: the source
+# package, the amd64 package, its tests run, and the web page's package, then
+# the ARM ones cross-built, which need nothing of the page's. No packages of
+# debugging symbols: a release holds the packages people install.
+debian=$builds/debian/winding-calculator-$version
+mkdir -p "$debian"
+tar --create --file=- --exclude=./build --exclude="./${dist#"$source_tree"/}" . |
+  tar --extract --file=- --directory "$debian"
+chmod -R u+rwX,go=u-w "$debian"
+(cd "$debian" && DEB_BUILD_OPTIONS=noautodbgsym step dpkg-buildpackage --no-sign)
+for architecture in arm64 armhf; do
+  (cd "$debian" && DEB_BUILD_OPTIONS="noautodbgsym nocheck" \
+    step dpkg-buildpackage --no-sign -B -a "$architecture" -Pcross,nocheck)
+done
 
-# The .tar.gz: the static program, its manual pages, the page and its site
-# folder, installed and packed in name order, owned by root, 0644 or 0755.
+# The page is built once, for its package: the page alone and the .tar.gz's
+# are the ones that package holds.
+web_deb=$builds/debian/winding-calculator-web_${version}_all.deb
+step dpkg-deb --extract "$web_deb" "$builds/web"
+web=$builds/web/usr/share/winding-calculator
+
+# The .tar.gz: the static program and its manual pages, installed, with the
+# page and its site folder, packed in name order, owned by root, 0644 or 0755.
 tarball=winding_calculator-$version-Linux-x86_64
-step cmake --preset tarball -B "$builds/tarball" \
-  -DWINDING_CALCULATOR_WEB_PAGE="$builds/web/winding_calculator.html" \
-  -DWINDING_CALCULATOR_WEB_SITE="$builds/web/site"
+step cmake --preset tarball -B "$builds/tarball"
 step cmake --build "$builds/tarball"
 step cmake --install "$builds/tarball" --prefix "$builds/tarball/stage/$tarball" --strip
+cp -R "$web" "$builds/tarball/stage/$tarball/share/"
 tar --create --directory "$builds/tarball/stage" --sort=name --format=gnu --owner=0 --group=0 \
   --numeric-owner --mode=u+rw,go=u-w --mtime="@$SOURCE_DATE_EPOCH" "$tarball" |
   gzip -9n >"$builds/tarball/$tarball.tar.gz"
@@ -119,24 +137,11 @@ step cpack --config "$builds/windows/CPackConfig.cmake" -B "$builds/windows"
 zip=$builds/windows/winding_calculator-$version-windows-x86_64.zip
 step strip-nondeterminism --type zip --timestamp "$SOURCE_DATE_EPOCH" "$zip"
 
-# The Debian packages, by dpkg-buildpackage in a copy of this source named as
-# Debian names it, with modes that do not depend on the umask: the source
-# package and the amd64 package, its tests run, then the ARM ones cross-built.
-# No packages of debugging symbols: a release holds the packages people install.
-debian=$builds/debian/winding-calculator-$version
-mkdir -p "$debian"
-tar --create --file=- --exclude=./build --exclude="./${dist#"$source_tree"/}" . |
-  tar --extract --file=- --directory "$debian"
-chmod -R u+rwX,go=u-w "$debian"
-for architecture in "" arm64 armhf; do
-  (cd "$debian" && DEB_BUILD_OPTIONS=noautodbgsym \
-    step dpkg-buildpackage --no-sign ${architecture:+-B -a "$architecture" -Pcross,nocheck})
-done
-
 files=(
-  "$builds/web/winding_calculator.html"
+  "$web/winding_calculator.html"
   "$builds/debian/winding-calculator_$version.dsc"
   "$builds/debian/winding-calculator_$version.tar.xz"
+  "$web_deb"
 )
 for architecture in amd64 arm64 armhf; do
   files+=("$builds/debian/winding-calculator_${version}_$architecture".{deb,buildinfo,changes})

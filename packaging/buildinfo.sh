@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes BUILDINFO for a release: what Debian's .buildinfo files do not say,
-# for the files they do not cover (the web page, the .tar.gz and the Windows
-# program): the commit they were built from, the exact version of every tool
+# for the files they do not cover (the .tar.gz, which holds the web page's
+# package's page, and the Windows program): the commit they were built from, the exact version of every tool
 # and library that shaped their bytes, with the Debian package each comes
 # from, and every package installed on the machine that built them. Another
 # builder with these gets the same bytes.
@@ -47,6 +47,7 @@ tool "Emscripten" emcc --version
 tool "  its Clang" "$(em-config LLVM_ROOT)/clang" --version
 tool "  its Binaryen" "$(em-config BINARYEN_ROOT)/bin/wasm-opt" --version
 tool "  its Node.js" "$(em-config NODE_JS | tr -d "[]'" | cut -d , -f 1)" --version
+tool "esbuild" esbuild --version
 tool "CMake" cmake --version
 tool "binutils" ld --version
 tool "strip-nondeterminism" strip-nondeterminism --version
