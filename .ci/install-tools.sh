@@ -32,6 +32,9 @@ packages=(cmake g++ clang clang-tidy clang-format cppcheck libgtest-dev googlete
           firefox-esr python3-websocket webkit2gtk-driver xvfb)
 # Node's package manager comes with some builds of Node and not with Debian's.
 command -v npm >/dev/null || packages+=(npm)
+# Installed without what they recommend: reprotest's diffoscope, every locale
+# and sudo, none of which the second build uses.
+bare_packages=(reprotest)
 
 # The ARM architectures are there only for the ARM runtime libraries (the
 # Depends of the ARM packages come from their metadata). Nothing else may come
@@ -53,12 +56,17 @@ if [[ -n $foreign_wine ]]; then
   DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq $foreign_wine >/dev/null
 fi
 
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'ok installed'; }
 missing=()
 for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+  installed "$package" || missing+=("$package")
 done
-if ((${#missing[@]})); then
-  echo "installing: ${missing[*]}"
+missing_bare=()
+for package in "${bare_packages[@]}"; do
+  installed "$package" || missing_bare+=("$package")
+done
+if ((${#missing[@]} + ${#missing_bare[@]})); then
+  echo "installing: ${missing[*]} ${missing_bare[*]}"
   update=true
 fi
 if $update; then
@@ -66,6 +74,9 @@ if $update; then
 fi
 if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+if ((${#missing_bare[@]})); then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing_bare[@]}" >/dev/null
 fi
 
 # The browser tests' own packages, exactly as locked, installed by whoever

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds every release file a second time, as someone else would, and checks
-# that it gives the same bytes as the first build: an unprivileged user with
-# umask 0002, in a time zone far from UTC, builds from a source archive of the
-# commit (no .git: the commit is the one git archive wrote into it), in
-# another folder on another file system (a tmpfs), read through disorderfs,
-# which lists every folder in a shuffled order. Debian's .buildinfo and
-# .changes files are not compared: they say when and where their build ran.
-# Run as root: it makes the user, and removes it afterwards if it made it,
-# and the mounts.
+# Builds every release file a second time with Debian's reprotest, as someone
+# else would, and checks that it gives the same bytes as the first build,
+# which is reprotest's control. An unprivileged user runs reprotest, which
+# varies the umask, the time zone, the order in which each folder lists its
+# files (disorderfs) and the build path. (Its own variation of the user calls
+# sudo with -h, which Debian 12's sudo refuses.) The source is an archive of the commit (no
+# .git: the commit is the one git archive wrote into it), on another file
+# system (a tmpfs). Debian's .buildinfo and .changes files are not compared:
+# they say when and where their build ran; nor is SHA256SUMS, which lists
+# them. Run as root: it makes the builder's user, and removes it afterwards
+# if it made it, and the mount.
 # Usage: .ci/second-build.sh FIRST_DIST_DIR
 set -euo pipefail
 first=$(realpath "$1")
@@ -20,30 +22,33 @@ if ! id -u "$builder" >/dev/null 2>&1; then
   made_builder=true
 fi
 
-elsewhere=$(mktemp -d)
-chmod 755 "$elsewhere"
-mkdir "$elsewhere/disk" "$elsewhere/shuffled"
+work=$(mktemp -d)
+chmod 755 "$work"
+mkdir "$work/disk"
 # Whatever is still mounted is left, not emptied through its mount point.
 cleanup() {
-  fusermount -u "$elsewhere/shuffled" 2>/dev/null || true
-  umount "$elsewhere/disk" 2>/dev/null || true
-  rm -rf --one-file-system "$elsewhere"
+  umount "$work/disk" 2>/dev/null || true
+  rm -rf --one-file-system "$work"
   if $made_builder; then userdel "$builder"; fi
 }
 trap cleanup EXIT
-mount -t tmpfs -o mode=0755 tmpfs "$elsewhere/disk"
-install -d -o "$builder" -g "$builder" "$elsewhere/disk/work"
-git -C "$source_tree" archive --format=tar --output="$elsewhere/source.tar" HEAD
-chmod 644 "$elsewhere/source.tar"
-disorderfs --quiet --multi-user=yes --shuffle-dirents=yes "$elsewhere/disk" "$elsewhere/shuffled"
+mount -t tmpfs -o mode=0755 tmpfs "$work/disk"
+mkdir "$work/disk/source"
+git -C "$source_tree" archive HEAD | tar -x -C "$work/disk/source"
+install -d -o "$builder" -g "$builder" "$work/disk/reprotest"
 
-work=$elsewhere/shuffled/work
-# shellcheck disable=SC2016 # the inner shell expands its own arguments
-runuser -u "$builder" -- env -i PATH="$PATH" HOME="$work" TZ=Pacific/Kiritimati \
-  bash -euo pipefail -c 'umask 0002
-    cd "$1" && mkdir source && tar --extract --file "$2" --directory source
-    bash source/packaging/build-all.sh dist >/dev/null' build "$work" "$elsewhere/source.tar"
-compared() { grep -Ev '\.(buildinfo|changes)$' "$1/SHA256SUMS"; }
-diff <(compared "$first") <(compared "$work/dist") ||
-  { diff "$first/BUILDINFO" "$work/dist/BUILDINFO"; exit 1; }
-echo "both builds match: $(compared "$first" | wc -l) files, the .deb files and BUILDINFO among them"
+# The first build's files, but for those three, laid out as reprotest keeps
+# a build's files: under source-root/, by their paths in the source tree.
+control=$work/control/source-root
+mkdir -p "$control/dist"
+find "$first" -maxdepth 1 -type f ! -name '*.buildinfo' ! -name '*.changes' ! -name SHA256SUMS \
+  -exec cp -t "$control/dist" {} +
+compared=$(cd "$control" && echo dist/*)
+
+# Every CPU, as the first build had: reprotest would otherwise pin the build to one.
+runuser -u "$builder" -- env -i PATH="$PATH" TMPDIR="$work/disk/reprotest" \
+  reprotest --verbosity=0 --no-diffoscope --min-cpus="$(nproc)" \
+  --variations=-all,+umask,+timezone,+fileordering,+build_path \
+  --control-build "${control%/*}" --source-root "$work/disk/source" \
+  'bash packaging/build-all.sh dist >/dev/null' "$compared" -- null
+echo "both builds match: $(wc -w <<<"$compared") files, the .deb files and BUILDINFO among them"
