@@ -17,7 +17,10 @@ touch "$work/notes/SHA256SUMS"
 git clone -q . "$work/clone"
 echo "an edit not committed" >>"$work/clone/README.md"
 
-build_folders() { find build -maxdepth 2 -printf '%p %i %T@\n' 2>/dev/null | sort; }
+# Each entry with its inode and time; none where there is no build folder yet.
+build_folders() {
+  if [[ -e build ]]; then find build -maxdepth 2 -printf '%p %i %T@\n' | sort; fi
+}
 before=$(build_folders)
 
 refused() {  # WHY CLONE REASON DIST [COMMIT]: build-all.sh in CLONE refuses DIST, saying REASON

@@ -54,11 +54,19 @@ check "MinGW-w64" x86_64-w64-mingw32-g++-posix -static -o "$work/ok.exe" "$work/
 check "Wine, a new prefix" wine_new_prefix
 check "Wine, a Windows program" expect $'ok\r' wine_run "$work/ok.exe"
 
-check "dpkg-deb" bash -c "mkdir -p '$work/deb/DEBIAN' &&
-  printf 'Package: ok\nVersion: 1\nArchitecture: all\nMaintainer: ok <ok@example.org>\nDescription: ok\n' \
-    >'$work/deb/DEBIAN/control' && dpkg-deb --root-owner-group --build '$work/deb' '$work/ok.deb'"
-check "lintian" lintian --fail-on none "$work/ok.deb"
-check "debhelper" dh_testroot
+# A package of nothing, built by dpkg-buildpackage with debhelper's dh.
+mkdir -p "$work/nothing/debian"
+printf 'Source: ok\nMaintainer: ok <ok@example.org>\nBuild-Depends: debhelper-compat (= 13)\n\n%s\n' \
+  'Package: ok
+Architecture: all
+Description: ok
+ ok' >"$work/nothing/debian/control"
+printf 'ok (1) unstable; urgency=medium\n\n  * ok\n\n -- ok <ok@example.org>  %s\n' \
+  'Thu, 17 Dec 2026 08:00:00 +0000' >"$work/nothing/debian/changelog"
+printf '#!/usr/bin/make -f\n%%:\n\tdh $@\n' >"$work/nothing/debian/rules"
+chmod +x "$work/nothing/debian/rules"
+check "dpkg-buildpackage and debhelper" bash -c "cd '$work/nothing' && dpkg-buildpackage -b --no-sign"
+check "lintian" lintian --fail-on none "$work/ok_1_all.deb"
 check "autopkgtest" test -x /usr/bin/autopkgtest-virt-chroot
 check "strip-nondeterminism" bash -c "cd '$work' && printf ok >ok.txt && cmake -E tar cf ok.zip --format=zip ok.txt &&
   strip-nondeterminism --type zip --timestamp 1 ok.zip"
@@ -76,5 +84,7 @@ with ENGINES['$engine']() as browser:
     browser.open('data:text/html,<title>ok</title>')
     print(browser.run('return document.title'))"
 done
+check "reprotest" bash -c "mkdir '$work/reprotest' && cd '$work/reprotest' &&
+  reprotest --verbosity=0 --no-diffoscope --variations=-all,+umask,+fileordering -s . 'echo ok >made' made -- null"
 check "disorderfs" bash -c "mkdir '$work/listed' '$work/shuffled' &&
   disorderfs --quiet --shuffle-dirents=yes '$work/listed' '$work/shuffled' && fusermount -u '$work/shuffled'"
