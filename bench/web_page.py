@@ -11,8 +11,8 @@ one slowed four times (DevTools' CPU throttling), the medians of at least 15
 loads each, the median of the pairs' differences, and the ratio of the
 medians are printed. Builds nothing.
 
-Fails only when the page is over its size budget; times are only printed
-against their target, as a machine's load moves them.
+Fails only when the page is over its size budget; times are only printed,
+as a machine's load moves them.
 
 Usage: bench/web_page.py PATH/TO/winding_calculator.html [RUNS]
 """
@@ -32,7 +32,6 @@ from headless_chromium import HeadlessChromium  # noqa: E402
 from finish_page import SCRIPT, finished  # noqa: E402
 
 SIZE_BUDGET = 15000  # bytes, gzip -9
-TIME_TARGET = 1.05   # opening to first results, page over floor
 LEAST_RUNS = 15
 # A desktop's CPU, and one four times slower, as a modest phone's (DevTools' throttling).
 CPU_RATES = (1, 4)
@@ -111,7 +110,7 @@ def report(rate, pairs):
           "(quartiles %.1f and %.1f)" % ((statistics.median(differences),)
                                          + tuple(statistics.quantiles(differences, n=4)[0::2])))
     ratio = statistics.median(results["page"]) / statistics.median(results["floor"])
-    print("  first results, page over floor: %.2f (target at most %.2f)" % (ratio, TIME_TARGET))
+    print("  first results, page over floor: %.2f" % ratio)
 
 
 def main():
