@@ -26,10 +26,10 @@ const std::array<FormulaConstant, kFormulaConstantCount> kFormulaConstants{{
 
 namespace {
 
-void write_results(const Results& results, DecimalPoint decimal_point,
+void write_results(const Results& results, Notation notation,
                    std::array<NumberText, kResultCount>& shown) {
   for (std::size_t i = 0; i < kResultLines.size(); ++i) {
-    shown[i] = format_number(results.*kResultLines[i].result, decimal_point);
+    shown[i] = format_number(results.*kResultLines[i].result, notation);
   }
 }
 
@@ -37,19 +37,19 @@ void write_results(const Results& results, DecimalPoint decimal_point,
 
 std::array<NumberText, kResultCount> shown_results(const Results& results) {
   std::array<NumberText, kResultCount> shown;
-  write_results(results, DecimalPoint::point, shown);
+  write_results(results, Notation::classic, shown);
   return shown;
 }
 
-ShownCalculation shown_calculation(const Answers& answers, DecimalPoint decimal_point) {
+ShownCalculation shown_calculation(const Answers& answers, const Results& results,
+                                   Notation notation) {
   ShownCalculation shown;
   for (std::size_t i = 0; i < kQuestions.size(); ++i) {
-    shown.answers[i] = format_number(answers.*kQuestions[i].answer, decimal_point);
+    shown.answers[i] = format_number(answers.*kQuestions[i].answer, notation);
   }
-  const Results results = calculate(answers);
-  write_results(results, decimal_point, shown.results);
+  write_results(results, notation, shown.results);
   for (std::size_t i = 0; i < kWorkingSteps.size(); ++i) {
-    shown.working[i] = format_number(results.*kWorkingSteps[i].value, decimal_point);
+    shown.working[i] = format_number(results.*kWorkingSteps[i].value, notation);
   }
   return shown;
 }

@@ -35,14 +35,16 @@ extern const std::array<FormulaConstant, kFormulaConstantCount> kFormulaConstant
 // writes it: the answers as the calculation took them (a float, which may not
 // be what was typed: "1e-50" is taken as 0), in the order of kQuestions, the
 // results, in the order of kResultLines, and the working, in the order of
-// kWorkingSteps; with the front end's decimal point.
+// kWorkingSteps; in the front end's notation. `results` are those of
+// `answers`, as calculate gives them.
 struct ShownCalculation {
   std::array<NumberText, kQuestionCount> answers;
   std::array<NumberText, kResultCount> results;
   std::array<NumberText, kWorkingStepCount> working;
 };
 
-ShownCalculation shown_calculation(const Answers& answers, DecimalPoint decimal_point);
+ShownCalculation shown_calculation(const Answers& answers, const Results& results,
+                                   Notation notation);
 
 // The results alone, as the console prints them.
 std::array<NumberText, kResultCount> shown_results(const Results& results);

@@ -5,12 +5,16 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
 
 namespace winding {
 namespace {
+
+// Whether a number takes the short exact path where it can (CMakeLists.txt).
+constexpr bool kShortPath = WINDING_CALCULATOR_FAST_PATHS != 0;
 
 // A float: 24 bits of mantissa, its hidden bit included, and its last bit
 // worth at least 2^-149 (the least subnormal); the largest is (2^24 - 1) * 2^104.
@@ -320,7 +324,17 @@ float nearest_float_exactly(const Decimal& number) {
     if (binary_exponent > kHighestExponent) {
       return std::numeric_limits<float>::infinity();
     }
-    return std::ldexp(static_cast<float>(mantissa), binary_exponent);
+    // Its bits: the exponent, biased by 127 and zero for a subnormal (whose
+    // exponent is the lowest), then the fraction, without the hidden bit.
+    constexpr unsigned kFractionBits = kMantissaBits - 1;
+    const bool normal = mantissa >> kFractionBits != 0;
+    const std::uint32_t bits =
+        static_cast<std::uint32_t>(normal ? binary_exponent - kLowestExponent + 1 : 0)
+            << kFractionBits |
+        (mantissa & ((1U << kFractionBits) - 1));
+    float nearest = 0.0F;
+    std::memcpy(&nearest, &bits, sizeof nearest);
+    return nearest;
   }
 }
 
@@ -331,7 +345,7 @@ float nearest_float(const Decimal& number) {
   if (number.magnitude() > kTooLarge) {
     return std::numeric_limits<float>::infinity();
   }
-  const std::optional<float> at_once = nearest_float_at_once(number);
+  const std::optional<float> at_once = kShortPath ? nearest_float_at_once(number) : std::nullopt;
   return at_once ? *at_once : nearest_float_exactly(number);
 }
 

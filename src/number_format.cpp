@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -12,6 +13,9 @@
 namespace winding {
 
 namespace {
+
+// Whether a number takes the short exact path where it can (CMakeLists.txt).
+constexpr bool kShortPath = WINDING_CALCULATOR_FAST_PATHS != 0;
 
 // printf's default precision: significant digits of %g.
 constexpr int kSignificantDigits = 6;
@@ -39,13 +43,17 @@ struct Binary {
 // can be worth (-1074): a subnormal's mantissa has that many bits fewer. Its
 // trailing zero bits are dropped, so a float's mantissa has at most 24.
 Binary binary(double positive) {
-  int exponent = 0;
-  const double fraction = std::frexp(positive, &exponent);
-  Binary value{static_cast<std::uint64_t>(std::ldexp(fraction, kMantissaBits)),
-               exponent - kMantissaBits};
-  if (value.exponent < kLowestExponent) {
-    value.mantissa >>= static_cast<unsigned>(kLowestExponent - value.exponent);
-    value.exponent = kLowestExponent;
+  // Read from its bits: the fraction's 52, and above them the exponent, biased
+  // by 1023, and zero for a subnormal, whose last bit is worth 2^-1074 too.
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &positive, sizeof bits);
+  constexpr unsigned kFractionBits = kMantissaBits - 1;
+  constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << kFractionBits;
+  const auto biased = static_cast<int>(bits >> kFractionBits);
+  Binary value{bits & (kHiddenBit - 1), kLowestExponent};
+  if (biased != 0) {
+    value.mantissa |= kHiddenBit;
+    value.exponent += biased - 1;
   }
   for (; value.mantissa % 2 == 0; value.mantissa /= 2) {
     ++value.exponent;
@@ -195,10 +203,31 @@ Rounded round_exactly(Binary value) {
   return rounded;
 }
 
+// The power of ten after the digits: as %g writes it, "e-05", "e+100"; or as
+// a Polish reader does, with no plus sign and no leading zeros, "·10⁻⁵".
+void write_exponent(int exponent, Notation notation, NumberText& text) {
+  const int magnitude = std::abs(exponent);
+  if (notation == Notation::polish) {
+    text += exponent < 0 ? "·10⁻" : "·10";
+    constexpr std::array<std::string_view, 10> kSuperscripts{"⁰", "¹", "²", "³", "⁴",
+                                                             "⁵", "⁶", "⁷", "⁸", "⁹"};
+    for (int place = magnitude >= 100 ? 100 : magnitude >= 10 ? 10 : 1; place > 0; place /= 10) {
+      text += kSuperscripts[static_cast<std::size_t>(magnitude / place % 10)];
+    }
+    return;
+  }
+  const std::array<char, 5> suffix{
+      'e', exponent < 0 ? '-' : '+', static_cast<char>('0' + magnitude / 100),
+      static_cast<char>('0' + magnitude / 10 % 10), static_cast<char>('0' + magnitude % 10)};
+  const std::size_t hundreds = magnitude >= 100 ? 1 : 0;
+  text += {suffix.data(), 2};
+  text += {suffix.data() + 3 - hundreds, 2 + hundreds};
+}
+
 // %g: fixed notation when the exponent is from -4 to 5, otherwise d.ddddde+XX
 // (three exponent digits from 100); trailing zeros and a trailing point dropped.
-void write_general_notation(const Rounded& number, DecimalPoint decimal_point, NumberText& text) {
-  const auto mark = static_cast<char>(decimal_point);
+void write_general_notation(const Rounded& number, Notation notation, NumberText& text) {
+  const char mark = notation == Notation::polish ? ',' : '.';
   std::array<char, kSignificantDigits> digits{};
   std::uint32_t rest = number.digits;
   for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, rest /= 10) {
@@ -236,13 +265,7 @@ void write_general_notation(const Rounded& number, DecimalPoint decimal_point, N
     text += {&mark, 1};
     write_digits(1, significant);
   }
-  const int magnitude = std::abs(exponent);
-  const std::array<char, 5> suffix{
-      'e', exponent < 0 ? '-' : '+', static_cast<char>('0' + magnitude / 100),
-      static_cast<char>('0' + magnitude / 10 % 10), static_cast<char>('0' + magnitude % 10)};
-  const std::size_t hundreds = magnitude >= 100 ? 1 : 0;
-  text += {suffix.data(), 2};
-  text += {suffix.data() + 3 - hundreds, 2 + hundreds};
+  write_exponent(exponent, notation, text);
 }
 
 }  // namespace
@@ -261,11 +284,11 @@ CountText format_count(std::uint64_t count) {
   return text;
 }
 
-NumberText format_number(float value, DecimalPoint decimal_point) {
-  return format_number(static_cast<double>(value), decimal_point);
+NumberText format_number(float value, Notation notation) {
+  return format_number(static_cast<double>(value), notation);
 }
 
-NumberText format_number(double value, DecimalPoint decimal_point) {
+NumberText format_number(double value, Notation notation) {
   NumberText text;
   // Answers are never NaN, so a NaN comes from an invalid operation, and
   // its sign is the processor's: set on x86, clear on ARM, either in
@@ -286,8 +309,8 @@ NumberText format_number(double value, DecimalPoint decimal_point) {
     return text;
   }
   const Binary exact = binary(std::fabs(value));
-  const std::optional<Rounded> at_once = round_at_once(exact);
-  write_general_notation(at_once ? *at_once : round_exactly(exact), decimal_point, text);
+  const std::optional<Rounded> at_once = kShortPath ? round_at_once(exact) : std::nullopt;
+  write_general_notation(at_once ? *at_once : round_exactly(exact), notation, text);
   return text;
 }
 

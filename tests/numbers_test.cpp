@@ -103,13 +103,38 @@ double from_bits(std::uint64_t bits) {
 // The steps of the working are doubles: random ones of every exponent (three
 // exponent digits, subnormals), and ones exactly halfway at their sixth digit
 // with a mantissa too wide for a float, and their neighbours either side.
-// A front end with a decimal comma writes the same digits, the comma in the
-// point's place; exponents keep their sign.
-TEST(NumberFormat, WritesAnotherDecimalPointInThePointsPlace) {
-  for (const float value : {0.378475F, 5.3e6F, 1.5e-5F, -0.25F, 33125.0F, 1e-45F}) {
-    std::string expected = printf_g(value);
-    std::replace(expected.begin(), expected.end(), '.', ',');
-    EXPECT_EQ(winding::format_number(value, winding::DecimalPoint::comma).view(), expected);
+// Written as a Polish reader writes a number, the digits are the same, the
+// comma in the point's place, and a power of ten is written in superscript,
+// with no plus sign and no leading zeros.
+struct PolishCase {
+  double value;
+  const char* written;
+};
+
+TEST(NumberFormat, WritesAPolishReadersNotationWithTheSameDigits) {
+  const std::vector<PolishCase> cases{
+      {0.378475, "0,378475"},
+      {33125, "33125"},
+      {-0.25, "-0,25"},
+      {5.3e6, "5,3·10⁶"},
+      {1.5e-5, "1,5·10⁻⁵"},
+      {1e10, "1·10¹⁰"},
+      {1.19684e-21, "1,19684·10⁻²¹"},
+      {5.3e31, "5,3·10³¹"},
+      {-2.5e100, "-2,5·10¹⁰⁰"},
+      {-1.23457e-308, "-1,23457·10⁻³⁰⁸"},
+      {1.4013e-45, "1,4013·10⁻⁴⁵"},
+  };
+  for (const PolishCase& each : cases) {
+    std::string classic = printf_g(each.value);
+    const winding::NumberText polish =
+        winding::format_number(each.value, winding::Notation::polish);
+    EXPECT_FALSE(polish.cut()) << each.written;
+    EXPECT_EQ(polish.view(), each.written) << classic;
+    // The same digits as printf's.
+    std::string digits(polish.view().substr(0, polish.view().find("·")));
+    std::replace(digits.begin(), digits.end(), ',', '.');
+    EXPECT_EQ(classic.substr(0, classic.find('e')), digits);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formulas.hpp"
 #include "named_texts.hpp"
@@ -76,6 +77,7 @@ Said said_of(std::string_view field, std::size_t position = 0) {
 }
 
 const std::string kHint = " nie jest liczbą. Wpisz samą liczbę, bez jednostki i spacji.";
+const std::string kInWords = " nie jest liczbą. Wpisz liczbę cyframi, np. ";
 
 struct FieldCase {
   std::string field;
@@ -86,16 +88,21 @@ struct FieldCase {
 TEST(PageField, ProblemAndLineWordForWord) {
   const std::string ogonek = "ą";
   const std::string emoji = "😀";
-  const std::array<FieldCase, 27> cases{{
+  const std::vector<FieldCase> cases{
       {"100", Problem::none, ""},
       {" \t12,5\n", Problem::none, ""},
       {"", Problem::empty, "Podaj moc przetwornicy."},
       {" \t ", Problem::empty, "Podaj moc przetwornicy."},
-      {"pięćset", Problem::not_a_number, "Moc przetwornicy: „pięćset” nie jest liczbą."},
+      // A word is told how a number is written.
+      {"pięćset", Problem::in_words, "Moc przetwornicy: „pięćset”" + kInWords + "500."},
+      {"inf", Problem::in_words, "Moc przetwornicy: „inf”" + kInWords + "500."},
+      {"a\tb", Problem::in_words, "Moc przetwornicy: „a[U+0009]b”" + kInWords + "500."},
       {"−100", Problem::not_a_number, "Moc przetwornicy: „−100” nie jest liczbą."},
       {"12.5.3", Problem::not_a_number, "Moc przetwornicy: „12.5.3” nie jest liczbą."},
       {"12,5,3", Problem::not_a_number, "Moc przetwornicy: „12,5,3” nie jest liczbą."},
-      {"a\tb", Problem::not_a_number, "Moc przetwornicy: „a[U+0009]b” nie jest liczbą."},
+      // What follows a number and has digits is no unit.
+      {"0x10", Problem::not_a_number, "Moc przetwornicy: „0x10” nie jest liczbą."},
+      {"12V5", Problem::not_a_number, "Moc przetwornicy: „12V5” nie jest liczbą."},
       {"100W", Problem::number_and_more, "Moc przetwornicy: „100W”" + kHint},
       {"10 cm²", Problem::number_and_more, "Moc przetwornicy: „10 cm²”" + kHint},
       {"12 V", Problem::number_and_more, "Moc przetwornicy: „12 V”" + kHint},
@@ -107,19 +114,18 @@ TEST(PageField, ProblemAndLineWordForWord) {
       {"1\t2", Problem::number_and_more, "Moc przetwornicy: „1[U+0009]2”" + kHint},
       {"1\n2", Problem::number_and_more, "Moc przetwornicy: „1[U+000A]2”" + kHint},
       {"12\u200F", Problem::number_and_more, "Moc przetwornicy: „12[U+200F]”" + kHint},
-      {repeated(ogonek, 256), Problem::not_a_number,
-       "Moc przetwornicy: „" + repeated(ogonek, 40) + "…” nie jest liczbą."},
+      {repeated(ogonek, 256), Problem::in_words,
+       "Moc przetwornicy: „" + repeated(ogonek, 40) + "…”" + kInWords + "500."},
       {repeated(ogonek, 257), Problem::too_long,
        "Moc przetwornicy: „" + repeated(ogonek, 40) + "…” ma ponad 256 znaków."},
-      {repeated(emoji, 40), Problem::not_a_number,
-       "Moc przetwornicy: „" + repeated(emoji, 40) + "” nie jest liczbą."},
-      {"1e39", Problem::out_of_range, "Moc przetwornicy: „1e39” to liczba poza zakresem obliczeń."},
-      {"1e-50", Problem::out_of_range,
-       "Moc przetwornicy: „1e-50” to liczba poza zakresem obliczeń."},
+      {repeated(emoji, 40), Problem::in_words,
+       "Moc przetwornicy: „" + repeated(emoji, 40) + "”" + kInWords + "500."},
+      {"1e39", Problem::too_large, "Moc przetwornicy: „1e39” to liczba za duża do obliczeń."},
+      {"1e-50", Problem::too_small, "Moc przetwornicy: „1e-50” to liczba za mała do obliczeń."},
       {"-100", Problem::not_positive, "Moc przetwornicy: wartość musi być większa od zera."},
       {"0,0", Problem::not_positive, "Moc przetwornicy: wartość musi być większa od zera."},
       {"-1e-50", Problem::not_positive, "Moc przetwornicy: wartość musi być większa od zera."},
-  }};
+  };
   for (const FieldCase& each : cases) {
     const Said said = said_of(each.field);
     EXPECT_EQ(said.problem, each.problem) << each.field;
@@ -150,7 +156,7 @@ TEST(PageField, WhatCanBeSeenIsShownAsItIs) {
   for (const char32_t code : kSeen) {
     EXPECT_FALSE(winding::page::is_unseen(code)) << code_of(code);
     const std::string field = "a" + utf8(code) + "b";
-    EXPECT_EQ(said_of(field).line, "Moc przetwornicy: „" + field + "” nie jest liczbą.");
+    EXPECT_EQ(said_of(field).line, "Moc przetwornicy: „" + field + "”" + kInWords + "500.");
   }
 }
 
@@ -174,7 +180,8 @@ TEST(PageField, TheLongestLineOfEachKindIsWhole) {
   for (std::size_t position = 0; position < winding::kQuestionCount; ++position) {
     const std::string name = winding::page::kAnswerNames[position];
     const std::string label(winding::page::capitalised(name).view());
-    const std::array<FieldCase, 6> cases{{
+    const std::string example = winding::page::kAnswerExamples[position];
+    const std::vector<FieldCase> cases{
         {" ", Problem::empty, "Podaj " + name + "."},
         {repeated(widest, longest + 1), Problem::too_long,
          label + ": " + quote + " ma ponad 256 znaków."},
@@ -182,17 +189,28 @@ TEST(PageField, TheLongestLineOfEachKindIsWhole) {
          label + ": " + quote + " nie jest liczbą."},
         {repeated(widest, longest - 1) + "1", Problem::number_and_more,
          label + ": " + quote + kHint},
-        {repeated("9", longest), Problem::out_of_range,
-         label + ": „" + repeated("9", 40) + "…” to liczba poza zakresem obliczeń."},
+        {repeated(widest, longest - 1) + "ą", Problem::in_words,
+         label + ": " + quote + kInWords + example + "."},
+        {repeated("9", longest), Problem::too_large,
+         label + ": „" + repeated("9", 40) + "…” to liczba za duża do obliczeń."},
+        {"0," + repeated("0", longest - 3) + "1", Problem::too_small,
+         label + ": „0," + repeated("0", 38) + "…” to liczba za mała do obliczeń."},
         {"-" + repeated("9", longest - 1), Problem::not_positive,
          label + ": wartość musi być większa od zera."},
-    }};
+    };
     for (const FieldCase& each : cases) {
       const Said said = said_of(each.field, position);
       EXPECT_EQ(said.problem, each.problem) << label << ": " << each.line;
       EXPECT_EQ(said.line, each.line);
     }
   }
+}
+
+TEST(WireText, ThreeDecimalsAsTheStandardWritesThem) {
+  EXPECT_EQ(winding::page::wire_text(20).view(), "0,020");
+  EXPECT_EQ(winding::page::wire_text(600).view(), "0,600");
+  EXPECT_EQ(winding::page::wire_text(1060).view(), "1,060");
+  EXPECT_EQ(winding::page::wire_text(5000).view(), "5,000");
 }
 
 // The page's named texts, by name.
@@ -231,8 +249,29 @@ TEST(PageCalculation, NamesEachNumberWithADecimalComma) {
       {"secondary-current", "18,7875"},
       {"secondary-wire-area", "3,7575"},
       {"voltage-ratio", "13,3333"},
+      // What to wind: whole turns, and the nominal wires.
+      {"primary-whole-turns", "6"},
+      {"secondary-whole-turns", "1"},
+      {"wound-secondary-voltage", "26,6667"},
+      {"secondary-below-one-turn", ""},
+      {"primary-wire", "0,600"},
+      {"secondary-wire", "2,240"},
   };
   EXPECT_EQ(named, expected);
+}
+
+TEST(PageCalculation, PowersOfTenAndWiresPastTheSeries) {
+  // 1e-39 W: a wire thinner than any sold; 3e38 W at 1 V: thicker.
+  const std::map<std::string, std::string> thin = named_by_calculation({"1e-39", "1", "1"});
+  EXPECT_EQ(thin.at("power"), "1·10⁻³⁹");
+  EXPECT_EQ(thin.at("primary-wire-thickness"), "1,19684·10⁻²¹");
+  EXPECT_EQ(thin.count("primary-wire-thinner"), 1U);
+  EXPECT_EQ(thin.count("primary-wire"), 0U);
+  const std::map<std::string, std::string> thick = named_by_calculation({"3e38", "1e-6", "1"});
+  EXPECT_EQ(thick.at("primary-turns"), "5,3·10⁷");
+  EXPECT_EQ(thick.at("primary-whole-turns"), "5,3·10⁷");
+  EXPECT_EQ(thick.count("primary-wire-thicker"), 1U);
+  EXPECT_EQ(thick.count("secondary-wire-thicker"), 1U);
 }
 
 TEST(PageCalculation, AFieldIsReadUpToItsByteBudget) {
@@ -249,7 +288,7 @@ TEST(PageCalculation, AFieldIsReadUpToItsByteBudget) {
   EXPECT_EQ(named.at("error-power"), "Moc przetwornicy: " + quote + " ma ponad 256 znaków.");
   EXPECT_EQ(named.at("error-core-area"), "Przekrój rdzenia: " + quote + " ma ponad 256 znaków.");
   EXPECT_EQ(named.at("error-secondary-voltage"),
-            "Napięcie uzwojenia wtórnego: " + quote + " nie jest liczbą.");
+            "Napięcie uzwojenia wtórnego: " + quote + kInWords + "12.");
   EXPECT_EQ(named.count("power"), 0U) << "no numbers without all three answers";
 }
 
@@ -259,7 +298,7 @@ struct BlameCase {
 };
 
 TEST(AnswersOutOfRange, BlamesWhatPutsAResultOutOfRange) {
-  const std::array<BlameCase, 6> cases{{
+  const std::vector<BlameCase> cases{
       {{100, 10, 12}, {false, false, false}},
       // The largest answers that still give numbers.
       {{3.4e38F, 1e-36F, 100}, {false, false, false}},
@@ -269,7 +308,7 @@ TEST(AnswersOutOfRange, BlamesWhatPutsAResultOutOfRange) {
       // Out of range on its own: the primary's turns, the voltage ratio.
       {{100, 1e-38F, 12}, {false, true, false}},
       {{100, 10, 1e-45F}, {false, false, true}},
-  }};
+  };
   for (const BlameCase& each : cases) {
     const winding::Answers& answers = each.answers;
     EXPECT_EQ(winding::page::answers_out_of_range(answers), each.blamed)

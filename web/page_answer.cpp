@@ -36,10 +36,28 @@ constexpr std::array<CodeRange, 27> kUnseen{{
     {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 }};
 
+// Whether any character of UTF-8 text is one that `is` says.
+template <typename Predicate>
+bool has(std::string_view text, Predicate is) {
+  for (; !text.empty(); text.remove_prefix(first_character(text).size)) {
+    if (is(first_character(text).code)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool is_digit(char32_t code) { return code >= U'0' && code <= U'9'; }
+
+bool is_letter(char32_t code) {
+  return (code >= 0x80 && !is_unseen(code)) || ((code | 0x20U) - U'a') < 26;
+}
+
 // Whether text that is not a number is one with a unit after it ("100W",
 // "12 V", "10 cm²") or with spaces in it ("1 000"): its characters of a
 // number, spaces and unseen characters left out, are a number, and what
-// follows them is nothing or starts with a letter.
+// follows them is nothing, or starts with a letter and has no digit, as a
+// unit has none ("0x10" is no number with a unit).
 bool is_number_and_more(std::string_view typed) {
   FixedText<kMaxAnswerCharacters> number;
   for (; !typed.empty(); typed.remove_prefix(first_character(typed).size)) {
@@ -51,10 +69,12 @@ bool is_number_and_more(std::string_view typed) {
       break;
     }
   }
-  const auto letter = [](char32_t code) { return code >= 0x80 || ((code | 0x20U) - 'a') < 26; };
   return read_decimal_number(number.view(), kPageDecimalMark) &&
-         (typed.empty() || letter(first_character(typed).code));
+         (typed.empty() || (is_letter(first_character(typed).code) && !has(typed, is_digit)));
 }
+
+// Whether the text is a word: letters, and no digit.
+bool is_in_words(std::string_view typed) { return has(typed, is_letter) && !has(typed, is_digit); }
 
 // Whether the digits of a number, before its exponent, are all zeros.
 bool written_as_zero(std::string_view number) {
@@ -135,12 +155,15 @@ PageAnswer read_page_field(std::string_view field) {
   }
   const std::optional<float> number = read_decimal_number(answer.typed, kPageDecimalMark);
   if (!number) {
-    answer.problem =
-        is_number_and_more(answer.typed) ? Problem::number_and_more : Problem::not_a_number;
+    answer.problem = is_number_and_more(answer.typed) ? Problem::number_and_more
+                     : is_in_words(answer.typed)      ? Problem::in_words
+                                                      : Problem::not_a_number;
   } else if (answer.typed.front() == '-' || written_as_zero(answer.typed)) {
     answer.problem = Problem::not_positive;
-  } else if (*number == 0 || std::isinf(*number)) {
-    answer.problem = Problem::out_of_range;  // too small, it rounds to zero, or too large
+  } else if (std::isinf(*number)) {
+    answer.problem = Problem::too_large;
+  } else if (*number == 0) {
+    answer.problem = Problem::too_small;  // it rounds to zero
   }
   answer.value = number.value_or(0.0F);
   return answer;

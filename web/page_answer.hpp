@@ -31,8 +31,10 @@ enum class Problem {
   empty,               // nothing but blanks
   too_long,            // more than kMaxAnswerCharacters characters
   not_a_number,        // not written as a number
+  in_words,            // letters and no digit: "pięćset"
   number_and_more,     // a number with a unit or spaces: "12 V", "100W", "1 000"
-  out_of_range,        // a number too large, or too small, for the calculator
+  too_large,           // a number too large for the calculator
+  too_small,           // a number so small that the calculator takes it as zero
   not_positive,        // zero or a negative number
   result_out_of_range  // with the other answers, a result would not be a number
 };

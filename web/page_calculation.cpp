@@ -2,16 +2,44 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "calculation.hpp"
 #include "formulas.hpp"
 #include "named_texts.hpp"
+#include "number_format.hpp"
 #include "page_answer.hpp"
 #include "page_words.hpp"
 #include "quantities.hpp"
+#include "winding_plan.hpp"
 
 namespace winding::page {
+namespace {
+
+// What to wind: each winding's whole turns and wire, and, by their names
+// alone, what a note must say of them; and the secondary voltage they give.
+void add_plan(const WindingPlan& plan, NamedTexts& named) {
+  for (std::size_t i = 0; i < plan.windings.size(); ++i) {
+    const WoundWinding& winding = plan.windings[i];
+    const auto add = [&named, i](WindingText text, std::string_view value) {
+      named.name(kWindingNames[i], kWindingTexts[static_cast<std::size_t>(text)]) += value;
+      named.end();
+    };
+    add(WindingText::whole_turns, format_number(winding.turns, kPolish).view());
+    // The fits past the series follow the nominal one in WireFit, as their
+    // names follow the wire's in WindingText.
+    const auto fit = static_cast<std::size_t>(winding.wire.fit);
+    add(static_cast<WindingText>(static_cast<std::size_t>(WindingText::wire) + fit),
+        winding.wire.fit == WireFit::nominal ? wire_text(winding.wire.micrometres).view() : "");
+    if (winding.below_one_turn) {
+      add(WindingText::below_one_turn, "");
+    }
+  }
+  named.add("", kWoundSecondaryVoltage, format_number(plan.secondary_voltage, kPolish).view());
+}
+
+}  // namespace
 
 bool calculate_page(const std::array<std::string_view, kQuestionCount>& fields, NamedTexts& named) {
   std::array<PageAnswer, kQuestionCount> read;
@@ -47,7 +75,8 @@ bool calculate_page(const std::array<std::string_view, kQuestionCount>& fields, 
   if (!taken) {
     return true;
   }
-  const ShownCalculation shown = shown_calculation(answers, kDecimalComma);
+  const Results results = calculate(answers);
+  const ShownCalculation shown = shown_calculation(answers, results, kPolish);
   for (std::size_t i = 0; i < kQuestions.size(); ++i) {
     named.add("", kQuestions[i].key, shown.answers[i].view());
   }
@@ -57,6 +86,7 @@ bool calculate_page(const std::array<std::string_view, kQuestionCount>& fields, 
   for (std::size_t i = 0; i < kWorkingSteps.size(); ++i) {
     named.add("", kWorkingSteps[i].key, shown.working[i].view());
   }
+  add_plan(plan_windings(answers, results), named);
   return true;
 }
 

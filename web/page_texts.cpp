@@ -10,9 +10,11 @@
 #include "named_texts.hpp"
 #include "number_format.hpp"
 #include "page_answer.hpp"
+#include "page_calculation.hpp"
 #include "page_module.hpp"
 #include "page_words.hpp"
 #include "quantities.hpp"
+#include "winding_plan.hpp"
 
 namespace {
 
@@ -32,17 +34,30 @@ void add_keys(std::string_view name, const Keyed& keyed) {
 }  // namespace
 
 // Names the keys of the questions, in the order they are asked ("questions"),
-// of the results ("results") and of the working's steps ("steps"); each
-// question's label, unit and name in a link ("label-", "unit-", "link-" and
-// its key), each result's and step's unit, each constant of the formulas (its
-// key) and its unit, how many characters a field takes and lets be typed
-// ("longest-answer", "field-length"). Returns their size in bytes, -1 if they
-// did not fit; winding_named_texts says where they are.
+// of the results ("results"), of the working's steps ("steps") and of what
+// to wind ("plan"); each question's label, unit, name in a link and example
+// of an answer written as it should be ("label-", "unit-", "link-",
+// "example-" and its key), each result's and step's unit, each constant of
+// the formulas (its key) and its unit, the unit of a count of turns
+// ("unit-turns"), the ends of the series of nominal wires ("thinnest-wire",
+// "thickest-wire"), how many characters a field takes and lets be typed
+// ("longest-answer", "field-length"). Returns their size in bytes, -1 if
+// they did not fit; winding_named_texts says where they are.
 WINDING_EXPORT(winding_page_texts) int winding_page_texts() {
   g_named.clear();
   add_keys("questions", winding::kQuestions);
   add_keys("results", winding::kResultLines);
   add_keys("steps", winding::kWorkingSteps);
+  g_named.name("plan", "");
+  for (const char* const winding_name : winding::page::kWindingNames) {
+    for (const char* const text : winding::page::kWindingTexts) {
+      g_named += winding_name;
+      g_named += text;
+      g_named += " ";
+    }
+  }
+  g_named += winding::page::kWoundSecondaryVoltage;
+  g_named.end();
   for (std::size_t i = 0; i < winding::kQuestions.size(); ++i) {
     const winding::Question& question = winding::kQuestions[i];
     const winding::page::Label label = winding::page::capitalised(winding::page::kAnswerNames[i]);
@@ -52,6 +67,7 @@ WINDING_EXPORT(winding_page_texts) int winding_page_texts() {
     g_named.add("label-", question.key, label.view());
     g_named.add("unit-", question.key, question.unit);
     g_named.add("link-", question.key, question.link_name);
+    g_named.add("example-", question.key, winding::page::kAnswerExamples[i]);
   }
   for (const winding::ResultLine& line : winding::kResultLines) {
     g_named.add("unit-", line.key, line.unit);
@@ -61,9 +77,12 @@ WINDING_EXPORT(winding_page_texts) int winding_page_texts() {
   }
   for (const winding::FormulaConstant& constant : winding::kFormulaConstants) {
     g_named.add("", constant.key,
-                winding::format_number(constant.value, winding::page::kDecimalComma).view());
+                winding::format_number(constant.value, winding::page::kPolish).view());
     g_named.add("unit-", constant.key, constant.unit);
   }
+  g_named.add("unit-", "turns", winding::page::kTurnsUnit);
+  g_named.add("thinnest-", "wire", winding::page::wire_text(winding::kNominalWires.front()).view());
+  g_named.add("thickest-", "wire", winding::page::wire_text(winding::kNominalWires.back()).view());
   g_named.add("longest-", "answer",
               winding::format_count(winding::page::kMaxAnswerCharacters).view());
   g_named.add("field-", "length", winding::format_count(winding::page::kFieldLength).view());

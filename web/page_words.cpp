@@ -1,7 +1,9 @@
 #include "page_words.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "number_format.hpp"
@@ -10,6 +12,26 @@
 
 namespace winding::page {
 namespace {
+
+constexpr std::size_t digit_count(std::size_t count) {
+  std::size_t digits = 1;
+  for (; count >= 10; count /= 10) {
+    ++digits;
+  }
+  return digits;
+}
+
+// A count's decimal digits, written as the page is compiled.
+template <std::size_t Count>
+constexpr std::array<char, digit_count(Count)> decimal_digits() {
+  std::array<char, digit_count(Count)> digits{};
+  std::size_t rest = Count;
+  for (std::size_t i = digits.size(); i-- > 0; rest /= 10) {
+    digits[i] = static_cast<char>('0' + rest % 10);
+  }
+  return digits;
+}
+constexpr auto kLongestAnswer = decimal_digits<kMaxAnswerCharacters>();
 
 // What an error line quotes of an answer, in characters; more is cut short.
 constexpr std::size_t kQuotedCharacters = 40;
@@ -42,8 +64,21 @@ void append_quoted(std::string_view typed, ErrorLine& line) {
 
 }  // namespace
 
+WireText wire_text(std::uint16_t micrometres) {
+  // Up to 5000 micrometres: one digit of millimetres, and three decimals.
+  const auto digit = [micrometres](unsigned place) {
+    return static_cast<char>('0' + micrometres / place % 10U);
+  };
+  const std::array<char, 5> text{digit(1000), ',', digit(100), digit(10), digit(1)};
+  WireText wire;
+  wire += {text.data(), text.size()};
+  return wire;
+}
+
 const std::array<const char*, kQuestionCount> kAnswerNames{"moc przetwornicy", "przekrój rdzenia",
                                                            "napięcie uzwojenia wtórnego"};
+
+const std::array<const char*, kQuestionCount> kAnswerExamples{"500", "6,25", "12"};
 
 Label capitalised(std::string_view name) {
   Label label;
@@ -61,14 +96,17 @@ Label capitalised(std::string_view name) {
 ErrorLine error_line(std::size_t position, const PageAnswer& answer) {
   // Each problem's line, in the order of Problem: in place of %N the
   // answer's name with a capital, of %n without, of %q what was typed,
-  // quoted, and of %L the longest answer in characters.
-  constexpr std::array<std::string_view, 8> kLines{
+  // quoted, of %e an answer written as it should be, and of %L the longest
+  // answer in characters.
+  constexpr std::array<std::string_view, 10> kLines{
       "",
       "Podaj %n.",
       "%N: %q ma ponad %L znaków.",
       "%N: %q nie jest liczbą.",
+      "%N: %q nie jest liczbą. Wpisz liczbę cyframi, np. %e.",
       "%N: %q nie jest liczbą. Wpisz samą liczbę, bez jednostki i spacji.",
-      "%N: %q to liczba poza zakresem obliczeń.",
+      "%N: %q to liczba za duża do obliczeń.",
+      "%N: %q to liczba za mała do obliczeń.",
       "%N: wartość musi być większa od zera.",
       "%N: z tą wartością wynik wychodzi poza zakres obliczeń.",
   };
@@ -91,8 +129,11 @@ ErrorLine error_line(std::size_t position, const PageAnswer& answer) {
       case 'q':
         append_quoted(answer.typed, line);
         break;
+      case 'e':
+        line += kAnswerExamples[position];
+        break;
       default:  // L
-        line += format_count(kMaxAnswerCharacters).view();
+        line += {kLongestAnswer.data(), kLongestAnswer.size()};
         break;
     }
     rest.remove_prefix(place + 2);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "fixed_text.hpp"
@@ -18,11 +19,24 @@ namespace winding::page {
 // capital, it is its field's label.
 extern const std::array<const char*, kQuestionCount> kAnswerNames;
 
+// Each answer as it should be written, in the order of kQuestions: the
+// example a line gives of a number written in digits.
+extern const std::array<const char*, kQuestionCount> kAnswerExamples;
+
 using Label = FixedText<64>;
 Label capitalised(std::string_view name);
 
-// The page writes its numbers as the program does, with a decimal comma.
-inline constexpr DecimalPoint kDecimalComma = DecimalPoint::comma;
+// The page writes its numbers with the program's digits, as a Polish reader
+// writes them: a decimal comma, and powers of ten as "·10⁻²¹".
+inline constexpr Notation kPolish = Notation::polish;
+
+// What a count of turns is written after: "5,3 zw.".
+inline constexpr const char* kTurnsUnit = "zw.";
+
+// A nominal wire's diameter in millimetres, as its standard writes it, with
+// three decimals: "0,600".
+using WireText = FixedText<8>;
+WireText wire_text(std::uint16_t micrometres);
 
 // The line that says what is wrong with the answer to the question at
 // `position` in kQuestions, and how to put it right.
