@@ -12,6 +12,8 @@ Each is a context manager giving an object with:
   set_viewport(width, height)    the size the page is laid out in
   set_color_scheme(scheme)       "light" or "dark"; False where it cannot
   screenshot(path)               a PNG of what is shown
+  print_pdf()                    the page printed on A4, as PDF bytes; None
+                                 where the driver cannot print (WebKitGTK's)
 """
 
 import base64
@@ -85,6 +87,9 @@ class Chromium(Selenium):
     def cdp(self, command, params=None):
         return self.driver.execute_cdp_cmd(command, params or {})
 
+    def print_pdf(self):
+        return base64.b64decode(self.cdp("Page.printToPDF", {"preferCSSPageSize": True})["data"])
+
 
 class WebKit(Selenium):
     """WebKitGTK, of Safari's engine: its MiniBrowser driven by WebKitWebDriver,
@@ -126,6 +131,9 @@ class WebKit(Selenium):
 
     def set_color_scheme(self, scheme):
         return scheme == "light"
+
+    def print_pdf(self):
+        return None
 
     def screenshot(self, path):
         # Its snapshot is of the last frame drawn: let the page draw first.
@@ -248,6 +256,11 @@ class Firefox:
 
     def set_color_scheme(self, scheme):
         return scheme == "light"
+
+    def print_pdf(self):
+        printed = self.command("browsingContext.print", {
+            "context": self.context, "page": {"width": 21.0, "height": 29.7}, "background": True})
+        return base64.b64decode(printed["data"])
 
     def screenshot(self, path):
         shot = self.command("browsingContext.captureScreenshot", {"context": self.context})

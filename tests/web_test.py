@@ -58,8 +58,9 @@ def link_names():
 
 # What the page shows, read in one go: each field, its line and whether it is
 # marked invalid, the status line, whether the calculation is shown and
-# stale, the results' numbers, the answers as taken, the drawing's lines and
-# each number of the working with its name. Its argument: the questions' keys.
+# stale, the results' numbers, the answers as taken, the drawing's lines,
+# each line of what to wind (and each note shown) and each number of the
+# working with its name. Its argument: the questions' keys.
 READ_PAGE = """
 const byId = (id) => document.getElementById(id);
 const calculation = byId("calculation");
@@ -70,9 +71,11 @@ return {
   status: byId("status").textContent,
   shown: !calculation.hidden,
   stale: calculation.classList.contains("stale"),
-  results: [...document.querySelectorAll("#results output")].map((number) => number.value),
-  taken: [...document.querySelectorAll("output.taken")].map((number) => number.value),
-  drawn: [...calculation.querySelectorAll("svg text")].map((line) => line.textContent),
+  results: [...document.querySelectorAll("#results [data-value]")].map((number) => number.textContent),
+  taken: [...document.querySelectorAll(".taken")].map((number) => number.textContent),
+  drawn: [...calculation.querySelectorAll("figure p")].flatMap((lines) => lines.innerText.split("\\n")),
+  wound: [...document.querySelectorAll("#to-wind dl div, #to-wind .note:not([hidden])")].map((line) =>
+    line.innerText.replace(/\\s+/g, " ").trim()),
   worked: [...document.querySelectorAll("#working [data-value]")].map((number) =>
     [number.dataset.value, number.textContent]),
 };
@@ -83,10 +86,11 @@ READY = "return document.body && document.body.dataset.ready"
 
 TITLE = "Uzwojenia transformatora przetwornicy"
 
-# Every change of what a live region says, as a screen reader hears it.
+# Every change of what a live region says, as a screen reader hears it; an
+# output element is one, of role status.
 LISTEN = """
 window.announced = [];
-document.querySelectorAll('[role="status"], [role="alert"], [aria-live]').forEach((region) =>
+document.querySelectorAll('[role="status"], [role="alert"], [aria-live], output').forEach((region) =>
   new MutationObserver(() => {
     if (region.textContent) window.announced.push(region.textContent);
   }).observe(region, {childList: true, characterData: true, subtree: true}));
@@ -139,9 +143,14 @@ def console_takes(answer):
     return run.returncode == 0 or " jest poza zakresem" in run.stderr.decode()
 
 
+SUPERSCRIPTS = str.maketrans("0123456789-", "⁰¹²³⁴⁵⁶⁷⁸⁹⁻")
+
+
 def comma(number):
-    """A number as the page writes it."""
-    return number.replace(".", ",")
+    """A number as the page writes it: the program's digits with a decimal
+    comma, and a power of ten as a Polish reader writes it, "·10⁻²¹"."""
+    digits, _, exponent = number.replace(".", ",").partition("e")
+    return digits + "·10" + str(int(exponent)).translate(SUPERSCRIPTS) if exponent else digits
 
 
 def page_reads(answer):
@@ -198,12 +207,13 @@ def worked_numbers(answers, results):
 
 
 def drawing(power, core_area, voltage, thicknesses, turns):
-    """The drawing's lines of text, as a person reads them: the power, the
-    core's cross-section, then at each winding its voltage, its wire's
-    thickness and its turns."""
-    return ["P = %s W" % power, "S = %s cm²" % core_area,
-            "U₁ = 160 V", "d₁ = %s mm" % thicknesses[0], "z₁ = %s" % turns[0],
-            "U₂ = %s V" % voltage, "d₂ = %s mm" % thicknesses[1], "z₂ = %s" % turns[1]]
+    """The drawing's lines of text, as a person reads them: the power above
+    it, at each winding its voltage, its wire's thickness and its turns, and
+    the core's cross-section below it."""
+    return ["P = %s W" % power,
+            "U₁ = 160 V", "d₁ = %s mm" % thicknesses[0], "z₁ = %s zw." % turns[0],
+            "U₂ = %s V" % voltage, "d₂ = %s mm" % thicknesses[1], "z₂ = %s zw." % turns[1],
+            "S = %s cm²" % core_area]
 
 
 def fragment(answers):
@@ -213,19 +223,68 @@ def fragment(answers):
 
 
 HINT = " Wpisz samą liczbę, bez jednostki i spacji."
+IN_WORDS = " Wpisz liczbę cyframi, np. %s."
 
 
 def number_and_more(typed):
     """Whether an answer that is not a number is one with a unit or spaces
     ("12 V", "100W", "1 000"), which the page tells to be typed alone: the
     characters of a number it starts with, spaces left out, are a number,
-    and what follows them is nothing or starts with a letter. For printable
-    ASCII, which is all that these tests type through it; the page's rules
-    for the rest of Unicode are tested natively."""
+    and what follows them is nothing, or starts with a letter and has no
+    digit. For printable ASCII, which is all that these tests type through
+    it; the page's rules for the rest of Unicode are tested natively."""
     assert typed.isascii() and typed.isprintable(), typed
     rest = typed.lstrip("0123456789+-.,eE ")
     digits = typed[:len(typed) - len(rest)].replace(" ", "")
-    return bool(digits) and console_takes(page_reads(digits)) and (not rest or rest[0].isalpha())
+    return bool(digits) and console_takes(page_reads(digits)) and \
+        (not rest or rest[0].isalpha() and not any(c.isdigit() for c in rest))
+
+
+def in_words(typed):
+    """Whether an answer is a word, which the page tells to be written in
+    digits: letters and no digit (printable ASCII, as above)."""
+    return any(c.isalpha() for c in typed) and not any(c.isdigit() for c in typed)
+
+
+def assumptions():
+    """What the page says it assumes, before any answer, in its own words,
+    with the calculator's constants."""
+    return ("Napięcie uzwojenia pierwotnego jest stałe: U₁ = %s V; strona o nie nie pyta. Prąd uzwojenia "
+            "to moc × %s ÷ jego napięcie, a drut dobiera się na gęstość prądu %s A/mm². Uzwojenie pierwotne "
+            "ma %s ÷ S zwojów, gdzie S to przekrój rdzenia w cm²." % tuple(
+                TEXTS[name] for name in ("primary-voltage", "power-scale", "current-density", "turns-constant")))
+
+
+# A few calculations at the bench, and what the page says to wind for each:
+# each winding's whole turns, rounded up, and wire from the series (and the
+# voltage that the whole turns give the secondary), then the notes shown.
+PRIMARY, SECONDARY = "Uzwojenie pierwotne", "Uzwojenie wtórne"
+BENCH = {
+    ("250,5", "6,25", "12"): ([
+        (PRIMARY, "9 zw., drut 0,600 mm"), (SECONDARY, "1 zw., drut 2,240 mm; da 17,7778 V")], [
+        "Uzwojenie wtórne wychodzi poniżej zwoju: nawet jeden da 17,7778 V, a nie 12 V."]),
+    ("500", "25,0", "24"): ([
+        (PRIMARY, "3 zw., drut 0,850 mm"), (SECONDARY, "1 zw., drut 2,240 mm; da 53,3333 V")], [
+        "Uzwojenie wtórne wychodzi poniżej zwoju: nawet jeden da 53,3333 V, a nie 24 V."]),
+    # 53 ÷ 5,3 is 10 turns, not 11.
+    ("1000", "5,3", "230"): ([
+        (PRIMARY, "10 zw., drut 1,250 mm"), (SECONDARY, "15 zw., drut 1,000 mm; da 240 V")], []),
+    ("1e-39", "1", "1"): ([
+        (PRIMARY, "53 zw., drut cieńszy niż 0,020 mm"),
+        (SECONDARY, "1 zw., drut cieńszy niż 0,020 mm; da 3,01887 V")], [
+        "Uzwojenie wtórne wychodzi poniżej zwoju: nawet jeden da 3,01887 V, a nie 1 V.",
+        "Tak cienkiego drutu nie ma w szeregu: sprawdź moc i napięcie."]),
+    ("3e38", "1e-6", "1"): ([
+        (PRIMARY, "5,3·10⁷ zw., drut grubszy niż 5,000 mm"),
+        (SECONDARY, "331250 zw., drut grubszy niż 5,000 mm; da 1 V")], [
+        "Tak grubego drutu nie ma w szeregu: nawiń kilka cieńszych równolegle."]),
+}
+
+
+def wound(answers):
+    """What the page shows to wind for a calculation of BENCH, line by line."""
+    rows, notes = BENCH[tuple(answers)]
+    return [name + " " + line for name, line in rows] + notes
 
 
 def quoted(typed):
@@ -386,20 +445,22 @@ class Page(unittest.TestCase, Results):
         shown = self.type_answers(answers)
         expected = []
         read = [page_reads(answer) for answer in answers]  # each asked of the console once
-        for label, answer, number in zip(labels(), answers, read):
+        for key, label, answer, number in zip(keys("questions"), labels(), answers, read):
             typed = answer.strip()
             if not typed:
                 expected.append("Podaj %s." % (label[0].lower() + label[1:]))
             elif len(typed) > int(TEXTS["longest-answer"]):
                 expected.append("%s: %s ma ponad %s znaków." % (label, quoted(typed), TEXTS["longest-answer"]))
             elif not console_takes(number):
-                expected.append("%s: %s nie jest liczbą.%s" % (label, quoted(typed),
-                                                              HINT if number_and_more(typed) else ""))
+                hint = HINT if number_and_more(typed) else \
+                    IN_WORDS % TEXTS["example-" + key] if in_words(typed) else ""
+                expected.append("%s: %s nie jest liczbą.%s" % (label, quoted(typed), hint))
             elif number.startswith("-") or as_float(number) == 0 and \
                     not any(digit in typed.split("e")[0].split("E")[0] for digit in "123456789"):
                 expected.append("%s: wartość musi być większa od zera." % label)
             elif math.isinf(as_float(number)) or as_float(number) == 0:
-                expected.append("%s: %s to liczba poza zakresem obliczeń." % (label, quoted(typed)))
+                which = "duża" if math.isinf(as_float(number)) else "mała"
+                expected.append("%s: %s to liczba za %s do obliczeń." % (label, quoted(typed), which))
             else:
                 expected.append("")
         if any(expected):
@@ -469,7 +530,7 @@ class Page(unittest.TestCase, Results):
              ["Podaj moc przetwornicy.", "Przekrój rdzenia: „12 V” nie jest liczbą." + HINT,
               "Napięcie uzwojenia wtórnego: „1[U+E0041]” nie jest liczbą." + HINT]),
             (["a\u0328" * longest, "a\u0328" * (longest + 1), "😀" * 300],
-             ["Moc przetwornicy: „%s…” nie jest liczbą." % ("ą" * 40),
+             ["Moc przetwornicy: „%s…” nie jest liczbą." % ("ą" * 40) + IN_WORDS % TEXTS["example-power"],
               "Przekrój rdzenia: " + too_long % ("ą" * 40, longest),
               "Napięcie uzwojenia wtórnego: " + too_long % ("😀" * 40, longest)]),
         ]
@@ -491,7 +552,8 @@ class Page(unittest.TestCase, Results):
             (["0,0", "-1e-50", "+0e5"], [positive] * 3),
             (["1e38", "1e-40", "1e-40"], ["", beyond, beyond]),
             (["100", "1e-30", "1e30"], ["", beyond, beyond]),
-            (["1e-50", "10", "12"], ["„1e-50” to liczba poza zakresem obliczeń.", "", ""]),
+            (["1e-50", "1e39", "12"], ["„1e-50” to liczba za mała do obliczeń.",
+                                       "„1e39” to liczba za duża do obliczeń.", ""]),
         ]
         for answers, lines in cases:
             with self.subTest(answers=answers):
@@ -585,7 +647,8 @@ class Page(unittest.TestCase, Results):
                 self.assertEqual(shown["fields"], ["100", "12.5" if "." in link else "12,5", "12"])
                 self.assert_results_of(shown, ["100", "12.5", "12"])
                 self.assertEqual(shown["status"], "", "a link opens without a word")
-        self.type_answers(["250,5", "12,5", "24,2"])
+        # Spaces around an answer are not kept.
+        self.type_answers([" 250,5", "12,5 ", " 24,2 "])
         self.assertTrue(self.address_once_kept(["250,5", "12,5", "24,2"]).endswith(
             "#moc=250,5&przekroj=12,5&napiecie=24,2"))
 
@@ -625,6 +688,11 @@ class Page(unittest.TestCase, Results):
         results = dict(zip(keys("results"), shown["results"]))
         self.assertEqual(in_working, [[name, results[name]] for name, _ in in_working])
         self.browser.screenshot(pathlib.Path(SHOTS) / "working-390x480-phone-light-chromium.png")
+        # Where the clipboard is refused, a touch screen is told how to copy.
+        self.browser.run("navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));")
+        self.press("copy")
+        self.assertTrue(wait_until(self.browser, 'return document.getElementById("done").textContent')
+                        .endswith("przytrzymaj go palcem i wybierz „Kopiuj”."))
 
     def test_the_working_step_by_step(self):
         """The worked example's working, line by line, as a person reads it."""
@@ -632,17 +700,19 @@ class Page(unittest.TestCase, Results):
         self.browser.run('document.getElementById("working").open = true')
         lines = self.browser.run("""return [...document.querySelectorAll("#working h2, #working li")]
             .map((line) => line.innerText.replace(/\\s+/g, " ").trim());""")
+        # Each constant with its unit and its role; the wire's cross-section
+        # is q, not to be taken for amperes.
         self.assertEqual(lines, [
             "Uzwojenie pierwotne",
-            "Prąd: I1 = P × 0,9 ÷ U1 = 100 × 0,9 ÷ 160 = 0,5625 A",
-            "Przekrój drutu: A1 = I1 ÷ 5 = 0,5625 ÷ 5 = 0,1125 mm²",
-            "Grubość drutu: d1 = √(4 × A1 ÷ 3,1415) = √(4 × 0,1125 ÷ 3,1415) = 0,378475 mm",
-            "Liczba zwojów: z1 = 53 ÷ S = 53 ÷ 10 = 5,3",
+            "Prąd, z mocy wziętej × 0,9: I₁ = P × 0,9 ÷ U₁ = 100 W × 0,9 ÷ 160 V = 0,5625 A",
+            "Przekrój drutu, przy gęstości prądu 5 A/mm²: q₁ = I₁ ÷ 5 A/mm² = 0,5625 A ÷ 5 A/mm² = 0,1125 mm²",
+            "Średnica drutu, z π = 3,1415: d₁ = √(4 × q₁ ÷ 3,1415) = √(4 × 0,1125 mm² ÷ 3,1415) = 0,378475 mm",
+            "Liczba zwojów, ze stałą 53 zw.·cm²: z₁ = 53 zw.·cm² ÷ S = 53 zw.·cm² ÷ 10 cm² = 5,3 zw.",
             "Uzwojenie wtórne",
-            "Prąd: I2 = P × 0,9 ÷ U2 = 100 × 0,9 ÷ 12 = 7,5 A",
-            "Przekrój drutu: A2 = I2 ÷ 5 = 7,5 ÷ 5 = 1,5 mm²",
-            "Grubość drutu: d2 = √(4 × A2 ÷ 3,1415) = √(4 × 1,5 ÷ 3,1415) = 1,382 mm",
-            "Liczba zwojów: z2 = z1 ÷ (U1 ÷ U2) = 5,3 ÷ (160 ÷ 12) = 5,3 ÷ 13,3333 = 0,3975",
+            "Prąd, z mocy wziętej × 0,9: I₂ = P × 0,9 ÷ U₂ = 100 W × 0,9 ÷ 12 V = 7,5 A",
+            "Przekrój drutu, przy gęstości prądu 5 A/mm²: q₂ = I₂ ÷ 5 A/mm² = 7,5 A ÷ 5 A/mm² = 1,5 mm²",
+            "Średnica drutu, z π = 3,1415: d₂ = √(4 × q₂ ÷ 3,1415) = √(4 × 1,5 mm² ÷ 3,1415) = 1,382 mm",
+            "Liczba zwojów: z₂ = z₁ ÷ (U₁ ÷ U₂) = 5,3 zw. ÷ (160 V ÷ 12 V) = 5,3 zw. ÷ 13,3333 = 0,3975 zw.",
         ])
         # Reached from the keyboard: the next stop after the button, opened with Enter.
         self.browser.run('document.getElementById("working").open = false;'
@@ -712,7 +782,7 @@ class Page(unittest.TestCase, Results):
             ("#moc=" + megabyte + "&przekroj=10&napiecie=12", ["7" * 257, "", ""], damaged),
             ("#moc=%E0%A4%A&przekroj=%%&napiecie=12", ["%E0%A4%A", "%%", "12"], damaged),
             ("#moc=1%002&przekroj=10&napiecie=12", ["1\x002", "10", "12"], ""),
-            ("#<script>alert(1)</script>", ["", "", ""], damaged),
+            ("#<script>alert(1)</script>", ["", "", ""], "Link jest uszkodzony: nie dało się z niego nic odczytać."),
             ("#mocX&przekroj=10&napiecie=12&moc=5", ["5", "10", "12"], damaged),
             ("#moc=100&przekroj=10&napiecie=12&przekroj=20&inne=1", ["100", "10", "12"], damaged),
             ("#moc=" + "1" * 256 + "%F0%9F%98%80&przekroj=10&napiecie=12", ["1" * 256 + "😀", "10", "12"], ""),
@@ -774,15 +844,26 @@ class Page(unittest.TestCase, Results):
                 self.assertEqual(self.browser.run('return document.getElementById("failure").textContent'), "")
                 self.assert_results_of(self.type_answers(["500", "25", "24"]), ["500", "25", "24"])
 
+    def copied(self, answers):
+        """The text the page copies of a calculation of BENCH: what it assumes,
+        the answers as taken and the results with their units, and what to
+        wind."""
+        read = [page_reads(answer) for answer in answers]
+        results = [comma(number) for number in console_results(read)]
+        numbers = worked_numbers(read, console_results(read))
+        taken = [comma(numbers[key]) for key in keys("questions")]
+        units = [TEXTS["unit-" + key] for key in keys("questions")]
+        names = ["Grubość drutu uzwojenia pierwotnego", "Grubość drutu uzwojenia wtórnego",
+                 "Liczba zwojów uzwojenia pierwotnego", "Liczba zwojów uzwojenia wtórnego"]
+        rows, notes = BENCH[tuple(answers)]
+        return "\n".join([assumptions()]
+                         + ["%s: %s %s" % each for each in zip(labels(), taken, units)]
+                         + ["%s: %s %s" % each for each in zip(names, results, ["mm", "mm", "zw.", "zw."])]
+                         + ["Do nawinięcia:"] + ["%s: %s" % row for row in rows] + notes)
+
     def test_copy_gives_the_answers_and_results_with_their_units(self):
         self.type_answers(["500", "25,0", "24"])
-        results = [comma(number) for number in console_results(["500", "25", "24"])]
-        copied = "\n".join([
-            "Moc przetwornicy: 500 W", "Przekrój rdzenia: 25 cm²", "Napięcie uzwojenia wtórnego: 24 V",
-            "Grubość drutu uzwojenia pierwotnego: %s mm" % results[0],
-            "Grubość drutu uzwojenia wtórnego: %s mm" % results[1],
-            "Liczba zwojów uzwojenia pierwotnego: %s" % results[2],
-            "Liczba zwojów uzwojenia wtórnego: %s" % results[3]])
+        copied = self.copied(["500", "25,0", "24"])
         if hasattr(self.browser, "cdp"):  # a driver that can let the page use the clipboard
             self.browser.cdp("Browser.grantPermissions",
                              {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
@@ -798,7 +879,90 @@ class Page(unittest.TestCase, Results):
             return !text.hidden && [text.value, text.selectionStart, text.selectionEnd,
                                     document.activeElement.id];""")
         self.assertEqual(selected, [copied, 0, len(copied), "copy-text"])
-        self.assertIn("skopiuj", self.browser.run('return document.getElementById("done").textContent'))
+        self.assertTrue(self.browser.run('return document.getElementById("done").textContent')
+                        .endswith("skopiuj go klawiszami Ctrl+C."))
+
+    def printed_words(self):
+        """The printed sheet's words, where this engine's driver can print."""
+        pdf = self.browser.print_pdf()
+        if pdf is None:
+            return None
+        text = subprocess.run(["pdftotext", "-layout", "-", "-"], input=pdf, capture_output=True,
+                              check=True).stdout.decode()
+        return " ".join(text.split())
+
+    def test_at_the_bench_what_to_wind(self):
+        """Before any answer, the page says what it assumes. For each bench
+        calculation it shows, copies and prints the console's numbers, its
+        powers of ten as a Polish reader writes them, and what to wind: whole
+        turns, wires from the series, and a plain line where there is none or
+        less than a turn would do."""
+        self.assertEqual(" ".join(self.browser.run(
+            'return document.getElementById("assumptions").innerText').split()), assumptions())
+        for answers in BENCH:
+            with self.subTest(answers=answers):
+                shown = self.type_answers(list(answers))
+                self.assert_results_of(shown, list(answers))
+                self.assertEqual(shown["wound"], wound(answers))
+                self.browser.run("navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));")
+                self.press("copy")
+                self.assertEqual(wait_until(self.browser, """
+                    const text = document.getElementById("copy-text");
+                    return !text.hidden && text.value;"""), self.copied(list(answers)))
+                words = self.printed_words()
+                if words is not None:  # WebKitGTK's driver cannot print
+                    for line in [assumptions(), "Do nawinięcia"] + wound(answers):
+                        self.assertIn(line, words)
+                    for hidden in ["cieńszy niż", "grubszy niż", "poniżej zwoju"]:
+                        self.assertEqual(hidden in words, any(hidden in line for line in wound(answers)))
+
+    def test_only_a_press_of_the_button_is_announced(self):
+        """Results and the answers as taken are no live regions: typing, which
+        the results follow, announces nothing, and each press of the compute
+        button announces once."""
+        self.browser.run(LISTEN)
+        self.type_answers(["100", "10", "12"])
+        self.assertEqual(self.browser.run_async(ANNOUNCED), ["Obliczono wyniki."])
+        self.browser.type(Keys.BACKSPACE + "5")
+        self.assertFalse(self.read()["stale"])
+        self.assertEqual(self.browser.run_async(ANNOUNCED), ["Obliczono wyniki."])
+        self.browser.type(Keys.ENTER)
+        self.assertEqual(self.browser.run_async(ANNOUNCED), ["Obliczono wyniki."] * 2)
+        self.assertEqual(self.browser.run("return document.querySelectorAll('output, [aria-live]').length"), 0)
+
+    def test_at_320_pixels_with_text_at_200_percent(self):
+        """A phone's narrowest page with the browser's text made twice as
+        large: nothing scrolls sideways, the drawing's labels grow with the
+        text, and every button and the working's toggle stay at least 44
+        pixels each way; stale results strike out the drawing's too."""
+        label = 'return parseFloat(getComputedStyle(document.querySelector("figure p")).fontSize)'
+        touch = """return [...document.querySelectorAll("button, summary")].map((target) => {
+            const box = target.getBoundingClientRect();
+            return [target.textContent, Math.round(box.width), Math.round(box.height)]; });"""
+        self.type_answers(["3e38", "1e-6", "1"])
+        normal = self.browser.run(label)
+        for name, width, height in self.browser.run(touch):
+            self.assertGreaterEqual(min(width, height), 44, name)
+        try:
+            self.browser.set_viewport(320, 640)
+            self.browser.run('document.documentElement.style.fontSize = "200%";'
+                             ' document.getElementById("working").open = true;')
+            self.assertEqual(self.browser.run(label), 2 * normal)
+            for answers in [["3e38", "1e-6", "1"], ["1e-39", "12 V", "😀" * 41]]:
+                self.set_answers(answers)
+                self.assertLessEqual(self.browser.run("return document.documentElement.scrollWidth"),
+                                     self.browser.run("return innerWidth"), answers)
+            for name, width, height in self.browser.run(touch):
+                self.assertGreaterEqual(min(width, height), 44, name)
+            self.assertTrue(self.read()["stale"])
+            self.assertIn("line-through", self.browser.run(
+                'return getComputedStyle(document.querySelector("figure p")).textDecorationLine'))
+            self.browser.run("scrollTo(0, 0)")
+            shown = self.browser.run("return [innerWidth, innerHeight]")
+            self.browser.screenshot(pathlib.Path(SHOTS) / ("text-200-%dx%d-%s.png" % (shown[0], shown[1], ENGINE)))
+        finally:
+            self.browser.run('document.documentElement.style.fontSize = ""')
+            self.browser.set_viewport(1280, 800)
 
     def test_share_from_a_file_gives_what_the_sheet_says(self):
         """Opened as a file, the page has no address anyone else can open: it
@@ -815,7 +979,7 @@ class Page(unittest.TestCase, Results):
         self.assertEqual(wait_until(self.browser, """
             const text = document.getElementById("copy-text");
             return !text.hidden && text.value;"""),
-            "Aby otworzyć to obliczenie, dopisz to na końcu adresu tej strony: #moc=100&przekroj=10&napiecie=12,5")
+            "Aby otworzyć to obliczenie, dopisz na końcu adresu tej strony: #moc=100&przekroj=10&napiecie=12,5")
 
     def test_prints_on_one_a4_sheet_in_black_on_white(self):
         if not hasattr(self.browser, "cdp"):
@@ -837,14 +1001,17 @@ class Page(unittest.TestCase, Results):
         # The answers as the calculation took them, each with its unit.
         answers = ["Moc przetwornicy 100 W", "Przekrój rdzenia 10 cm²", "Napięcie uzwojenia wtórnego 12 V"]
         results = ["Grubość drutu uzwojenia pierwotnego 0,378475 mm", "Grubość drutu uzwojenia wtórnego 1,382 mm",
-                   "Liczba zwojów uzwojenia pierwotnego 5,3", "Liczba zwojów uzwojenia wtórnego 0,3975"]
+                   "Liczba zwojów uzwojenia pierwotnego 5,3 zw.", "Liczba zwojów uzwojenia wtórnego 0,3975 zw."]
+        # What the page assumes, and what to wind.
+        assumed = [assumptions(), "Do nawinięcia", "Uzwojenie pierwotne 6 zw., drut 0,400 mm",
+                   "Uzwojenie wtórne 1 zw., drut 1,400 mm; da 26,6667 V"]
         drawn = drawing("100", "10", "12", ["0,378475", "1,382"], ["5,3", "0,3975"])
         # The working, closed on the screen, and the link to add to the page's address.
-        working = ["Jak to policzono", "Uzwojenie pierwotne", "= 100 × 0,9 ÷ 160", "= 0,5625 A",
-                   "= √(4 × 1,5 ÷ 3,1415)", "= 5,3 ÷ 13,3333", "Uzwojenie wtórne"]
-        link = ["Aby otworzyć to obliczenie, dopisz to na końcu adresu tej strony: "
+        working = ["Jak to policzono", "Uzwojenie pierwotne", "= 100 W × 0,9 ÷ 160 V", "= 0,5625 A",
+                   "= √(4 × 1,5 mm² ÷ 3,1415)", "= 5,3 zw. ÷ 13,3333", "Uzwojenie wtórne"]
+        link = ["Aby otworzyć to obliczenie, dopisz na końcu adresu tej strony: "
                 "#moc=100&przekroj=1e1&napiecie=12.0"]
-        for shown in [TITLE] + answers + results + drawn + working + link:
+        for shown in [TITLE] + answers + results + assumed + drawn + working + link:
             self.assertIn(shown, words)
         self.assertTrue(words.endswith(link[0]), words[-200:])
         for hidden in ["Oblicz", "Kopiuj", "Drukuj", "Obliczono", "Link do tego obliczenia", "1e1", "12.0"]:
@@ -858,7 +1025,7 @@ class Page(unittest.TestCase, Results):
             self.browser.cdp("Page.printToPDF", {"preferCSSPageSize": True})["data"]),
             capture_output=True, check=True).stdout.decode()
         again = " ".join(again.split())
-        for shown in answers + results + drawn + link:
+        for shown in answers + results + assumed + drawn + link:
             self.assertIn(shown, again)
         for hidden in ["nie jest liczbą", "Nie obliczono", "wcześniejszych"]:
             self.assertNotIn(hidden, again)

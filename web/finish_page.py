@@ -2,18 +2,19 @@
 """Finishes the page: writes into it the texts that never change, as the
 calculator names them (from page_texts.cjs), each in place of its name in
 triple braces ({{{ label-power }}}), and its WebAssembly module, adds
-the hosted part, when given, before </head>, shrinks each inline script and
-style with the minifier (esbuild), whose sources stay readable, then lets the
+the hosted part, when given, before </head>, drops its comments and
+indentation and shrinks each inline script and style with the minifier
+(esbuild), its sources staying readable, then lets the
 page's inline scripts, and no others, run under its Content-Security-Policy:
 their SHA-256 hashes go after its script-src, in place of any that were there.
 
 It refuses a page with a name it does not know: a name in triple braces the
-calculator has no text for, or braces around anything else, a data-value
-that no calculation gives, an id made of a prefix and a key (answer-,
-error-, label-, unit-) with a key the calculator does not have, or any other
-id that nothing in the page refers to (its script by a literal id, its
-style, or an attribute), and an id the script asks for that the page does
-not have.
+calculator has no text for, or braces around anything else, a data-value or
+a data-if that no calculation gives, an id made of a prefix and a key
+(answer-, error-, label-, unit-) with a key the calculator does not have, or
+any other id that nothing in the page refers to (its script by a literal id,
+its style, or an attribute), and an id the script asks for that the page
+does not have.
 
 The page is written with LF line ends whatever the template's were, since a
 browser hashes a script after turning its line ends into LF.
@@ -37,6 +38,7 @@ NAMED_PLACE = re.compile(r"\{\{\{ ([a-z-]+) \}\}\}")
 QUESTION_FIELD = re.compile(r'<input [^>]*\bid="answer-([^"]+)"')
 ID = re.compile(r'\bid="([^"]*)"')
 DATA_VALUE = re.compile(r'\bdata-value="([^"]*)"')
+DATA_IF = re.compile(r'\bdata-if="([^"]*)"')
 KEYED_ID = re.compile(r"(answer|error|label|unit)-(.+)")
 ASKED_BY_SCRIPT = re.compile(r'(?:byId|getElementById)\("([^"]+)"\)')
 REFERRED_BY_MARKUP = re.compile(r'\b(?:for|aria-labelledby|aria-describedby)="([^"]+)"')
@@ -74,10 +76,15 @@ def check_names(page, texts):
     """Refuses an id or a data-value the page does not know (see above)."""
     questions = texts["questions"].split()
     results = texts["results"].split()
-    values = set(questions + results + texts["steps"].split())
+    plan = texts["plan"].split()
+    values = set(questions + results + texts["steps"].split() + plan)
     for value in DATA_VALUE.findall(page):
         if value not in values:
             raise ValueError("no calculation gives the data-value %s" % value)
+    for names in DATA_IF.findall(page):
+        unknown = set(names.split()) - set(plan)
+        if unknown:
+            raise ValueError("no calculation names %s, which a data-if asks for" % " ".join(sorted(unknown)))
     keys = {"answer": questions, "error": questions, "label": questions, "unit": questions + results}
     asked = set(ASKED_BY_SCRIPT.findall(page))
     referred = asked | {name for names in REFERRED_BY_MARKUP.findall(page) for name in names.split()}
@@ -103,11 +110,13 @@ def with_module(page, module):
 
 
 def minified(page, minifier):
-    """Each inline script and style as the minifier shrinks it; the
-    module's script, which is data, as it is."""
+    """The page without its comments and the indentation of its lines, and
+    each inline script and style as the minifier shrinks it; the module's
+    script, which is data, as it is."""
+    page = re.sub(r"\n[ \t]+", "\n", re.sub(r"<!--.*?-->\n?", "", page, flags=re.S))
     def shrunk(loader):
         def inline(element):
-            done = subprocess.run([minifier, "--minify", "--loader=" + loader, "--log-level=warning"],
+            done = subprocess.run([minifier, "--minify", "--charset=utf8", "--loader=" + loader, "--log-level=warning"],
                                   input=element.group(2).encode(), capture_output=True, check=False)
             if done.returncode != 0 or done.stderr:
                 raise ValueError("the minifier refuses the page's %s: %s" % (loader, done.stderr.decode()))
