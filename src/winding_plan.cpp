@@ -18,6 +18,25 @@ constexpr double kFloatError = 2.0 * static_cast<double>(std::numeric_limits<flo
 
 constexpr double kMicrometresPerMillimetre = 1000;
 
+// The program writes six significant digits: from here up, in tens.
+constexpr double kSixDigitsWritten = 1e6;
+
+// A result as the program writes it, rounded to six significant digits, ties
+// to even (within a double's rounding, which no tolerance here notices):
+// what to wind follows the number a person reads above it, so that a count
+// shown whole is wound whole, and a wire shown nominal is that wire.
+double as_written(float result) {
+  const auto value = static_cast<double>(result);
+  double step = 1;  // what its sixth significant digit is worth
+  while (value >= kSixDigitsWritten * step) {
+    step *= 10;
+  }
+  while (value > 0 && value < kSixDigitsWritten / 10 * step) {
+    step /= 10;
+  }
+  return std::nearbyint(value / step) * step;
+}
+
 }  // namespace
 
 const std::array<std::uint16_t, kNominalWireCount> kNominalWires{
@@ -55,7 +74,7 @@ WindingPlan plan_windings(const Answers& answers, const Results& results) {
   WindingPlan plan;
   WoundWinding& primary = plan.windings[0];
   WoundWinding& secondary = plan.windings[1];
-  const auto primary_turns = static_cast<double>(results.primary_turns);
+  const double primary_turns = as_written(results.primary_turns);
   const double secondary_turns =
       whole_turns(primary_turns) * static_cast<double>(answers.secondary_voltage) / kPrimaryVoltage;
   const std::array<double, 2> turns{primary_turns, secondary_turns};
@@ -64,7 +83,7 @@ WindingPlan plan_windings(const Answers& answers, const Results& results) {
   for (std::size_t i = 0; i < plan.windings.size(); ++i) {
     plan.windings[i].turns = whole_turns(turns[i]);
     plan.windings[i].below_one_turn = turns[i] < 1 - kFloatError;
-    plan.windings[i].wire = nominal_wire(static_cast<double>(thicknesses[i]));
+    plan.windings[i].wire = nominal_wire(as_written(thicknesses[i]));
   }
   plan.secondary_voltage = kPrimaryVoltage * secondary.turns / primary.turns;
   return plan;

@@ -48,10 +48,11 @@ struct WindingPlan {
   double secondary_voltage = 0;
 };
 
-// What to wind for the results of `answers`. The primary's turns are rounded
-// up, which keeps the core's flux at or below the design; the secondary's
-// are the whole primary turns scaled by the voltage ratio, rounded up, so
-// that the secondary gives no less than was asked.
+// What to wind for the results of `answers`, as the program writes them. The
+// primary's turns are rounded up, which keeps the core's flux at or below
+// the design; the secondary's are the whole primary turns scaled by the
+// voltage ratio, rounded up, so that the secondary gives no less than was
+// asked.
 WindingPlan plan_windings(const Answers& answers, const Results& results);
 
 }  // namespace winding

@@ -77,8 +77,9 @@ TEST(NominalWire, TheThinnestOfTheSeriesNotThinnerThanComputed) {
 }
 
 TEST(NominalWire, TheSeriesRisesAndEndsWhereItsStandardDoes) {
-  EXPECT_TRUE(std::is_sorted(winding::kNominalWires.begin(), winding::kNominalWires.end(),
-                             std::less_equal<>()));
+  EXPECT_EQ(std::adjacent_find(winding::kNominalWires.begin(), winding::kNominalWires.end(),
+                               std::greater_equal<>()),
+            winding::kNominalWires.end());
   EXPECT_EQ(winding::kNominalWires.front(), 20);
   EXPECT_EQ(winding::kNominalWires.back(), 5000);
 }
@@ -92,6 +93,15 @@ struct PlanCase {
   bool secondary_below_one;
 };
 
+TEST(WindingPlan, AWireShownNominalIsThatWire) {
+  // 0,600002 mm, which the results show as 0,6 mm.
+  const winding::Answers answers{251.32035F, 10, 160};
+  const winding::Results results = winding::calculate(answers);
+  EXPECT_GT(results.primary_wire_thickness, 0.6F);
+  const winding::WindingPlan plan = winding::plan_windings(answers, results);
+  EXPECT_EQ(plan.windings[0].wire.micrometres, 600);
+}
+
 TEST(WindingPlan, WholePrimaryTurnsAndTheSecondaryScaledFromThem) {
   const std::vector<PlanCase> cases{
       // z1 = 8,48 and z2 = 0,636: 9 turns, and even one secondary turn gives
@@ -104,6 +114,8 @@ TEST(WindingPlan, WholePrimaryTurnsAndTheSecondaryScaledFromThem) {
       {{100, 0.53F, 1.6F}, 100, 1, 1.6, false, false},
       // A core larger than one turn needs: one turn.
       {{100, 100, 80}, 1, 1, 160, true, true},
+      // As the results are written: 5,99999... is shown as 6 turns, and so wound.
+      {{100, 8.83333F, 12}, 6, 1, 160.0 / 6, false, true},
   };
   for (const PlanCase& each : cases) {
     const winding::WindingPlan plan =
