@@ -100,9 +100,12 @@ TEST(PageField, ProblemAndLineWordForWord) {
       {"−100", Problem::not_a_number, "Moc przetwornicy: „−100” nie jest liczbą."},
       {"12.5.3", Problem::not_a_number, "Moc przetwornicy: „12.5.3” nie jest liczbą."},
       {"12,5,3", Problem::not_a_number, "Moc przetwornicy: „12,5,3” nie jest liczbą."},
-      // What follows a number and has digits is no unit.
+      // A unit has no digit but its power, last.
       {"0x10", Problem::not_a_number, "Moc przetwornicy: „0x10” nie jest liczbą."},
-      {"12V5", Problem::not_a_number, "Moc przetwornicy: „12V5” nie jest liczbą."},
+      {"12x34", Problem::not_a_number, "Moc przetwornicy: „12x34” nie jest liczbą."},
+      {"12V5m", Problem::not_a_number, "Moc przetwornicy: „12V5m” nie jest liczbą."},
+      {"10 cm2", Problem::number_and_more, "Moc przetwornicy: „10 cm2”" + kHint},
+      {"100mm2", Problem::number_and_more, "Moc przetwornicy: „100mm2”" + kHint},
       {"100W", Problem::number_and_more, "Moc przetwornicy: „100W”" + kHint},
       {"10 cm²", Problem::number_and_more, "Moc przetwornicy: „10 cm²”" + kHint},
       {"12 V", Problem::number_and_more, "Moc przetwornicy: „12 V”" + kHint},

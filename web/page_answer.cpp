@@ -37,8 +37,7 @@ constexpr std::array<CodeRange, 27> kUnseen{{
 }};
 
 // Whether any character of UTF-8 text is one that `is` says.
-template <typename Predicate>
-bool has(std::string_view text, Predicate is) {
+bool has(std::string_view text, bool (*is)(char32_t)) {
   for (; !text.empty(); text.remove_prefix(first_character(text).size)) {
     if (is(first_character(text).code)) {
       return true;
@@ -53,11 +52,19 @@ bool is_letter(char32_t code) {
   return (code >= 0x80 && !is_unseen(code)) || ((code | 0x20U) - U'a') < 26;
 }
 
+// Whether what follows a number is a unit: nothing, or letters first and no
+// digit but its power, last ("cm2", "m3"); "0x10" and "12x34" have none.
+bool is_unit(std::string_view rest) {
+  const auto ascii_digit = [](char byte) { return byte >= '0' && byte <= '9'; };
+  const auto digits = std::count_if(rest.begin(), rest.end(), ascii_digit);
+  return rest.empty() || (is_letter(first_character(rest).code) &&
+                          (digits == 0 || (digits == 1 && ascii_digit(rest.back()))));
+}
+
 // Whether text that is not a number is one with a unit after it ("100W",
-// "12 V", "10 cm²") or with spaces in it ("1 000"): its characters of a
-// number, spaces and unseen characters left out, are a number, and what
-// follows them is nothing, or starts with a letter and has no digit, as a
-// unit has none ("0x10" is no number with a unit).
+// "12 V", "10 cm²", "10 cm2") or with spaces in it ("1 000"): its characters
+// of a number, spaces and unseen characters left out, are a number, and a
+// unit follows them.
 bool is_number_and_more(std::string_view typed) {
   FixedText<kMaxAnswerCharacters> number;
   for (; !typed.empty(); typed.remove_prefix(first_character(typed).size)) {
@@ -69,8 +76,7 @@ bool is_number_and_more(std::string_view typed) {
       break;
     }
   }
-  return read_decimal_number(number.view(), kPageDecimalMark) &&
-         (typed.empty() || (is_letter(first_character(typed).code) && !has(typed, is_digit)));
+  return read_decimal_number(number.view(), kPageDecimalMark) && is_unit(typed);
 }
 
 // Whether the text is a word: letters, and no digit.
@@ -89,13 +95,18 @@ bool written_as_zero(std::string_view number) {
   return true;
 }
 
+// Whether every result and step of the working is a number: an infinity or
+// a NaN in any makes their sum one, and finite ones are far too small to
+// overflow it.
 bool all_numbers(const Results& results) {
-  return std::all_of(
-             kResultLines.begin(), kResultLines.end(),
-             [&results](const ResultLine& line) { return std::isfinite(results.*line.result); }) &&
-         std::all_of(
-             kWorkingSteps.begin(), kWorkingSteps.end(),
-             [&results](const WorkingStep& step) { return std::isfinite(results.*step.value); });
+  double sum = 0;
+  for (const ResultLine& line : kResultLines) {
+    sum += static_cast<double>(results.*line.result);
+  }
+  for (const WorkingStep& step : kWorkingSteps) {
+    sum += results.*step.value;
+  }
+  return std::isfinite(sum);
 }
 
 }  // namespace
