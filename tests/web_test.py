@@ -3,12 +3,12 @@
 opens the built file from disk, a person's keystrokes go into its fields, and
 every number it shows is compared with what the console program prints for
 the same answers, the page's decimal comma read as the point. The page speaks
-its own Polish: its lines are checked by what they say, its names and limits
-are those the calculator wrote into it (the page's texts). Then the hosted
-folder, served from 127.0.0.1: installable, working offline, and replaced by
-a new build.
+its own Polish: its lines are those its rules, built natively (PAGE_LINES),
+say, word for word; its names and limits are those the calculator wrote into
+it (the page's texts). Then the hosted folder, served from 127.0.0.1:
+installable, working offline, and replaced by a new build.
 
-Usage: web_test.py ENGINE PAGE.html SITE_DIR TEXTS CONSOLE_PROGRAM TABLE_RUNNER SCREENSHOT_DIR
+Usage: web_test.py ENGINE PAGE.html SITE_DIR TEXTS CONSOLE_PROGRAM TABLE_RUNNER PAGE_LINES SCREENSHOT_DIR
 """
 
 import base64
@@ -35,7 +35,7 @@ from dialogue_cases import read_cases
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "web"))
 from finish_page import named_texts  # noqa: E402
 
-ENGINE = PAGE = SITE = CONSOLE = RUNNER = SHOTS = None  # set from the command line
+ENGINE = PAGE = SITE = CONSOLE = RUNNER = PAGE_LINES = SHOTS = None  # set from the command line
 TEXTS = {}  # the page's texts, as the calculator names them
 
 
@@ -128,6 +128,15 @@ def _console_run(answers):
     """Each set of answers is run once: the console gives the same for the same."""
     typed = "".join(answer + "\n" for answer in answers).encode()
     return subprocess.run([CONSOLE], input=typed, capture_output=True, timeout=10, check=False)
+
+
+@functools.lru_cache(maxsize=None)
+def page_says(answers):
+    """What the page's rules, built natively, name for three answers: each
+    answer's line ("error-" and its key), and the calculation's numbers."""
+    said = subprocess.run([PAGE_LINES], input="\0".join(answers).encode(), capture_output=True,
+                          timeout=10, check=True)
+    return named_texts(said.stdout)
 
 
 def console_results(answers):
@@ -226,26 +235,6 @@ HINT = " Wpisz samą liczbę, bez jednostki i spacji."
 IN_WORDS = " Wpisz liczbę cyframi, np. %s."
 
 
-def number_and_more(typed):
-    """Whether an answer that is not a number is one with a unit or spaces
-    ("12 V", "100W", "1 000"), which the page tells to be typed alone: the
-    characters of a number it starts with, spaces left out, are a number,
-    and what follows them is nothing, or starts with a letter and has no
-    digit. For printable ASCII, which is all that these tests type through
-    it; the page's rules for the rest of Unicode are tested natively."""
-    assert typed.isascii() and typed.isprintable(), typed
-    rest = typed.lstrip("0123456789+-.,eE ")
-    digits = typed[:len(typed) - len(rest)].replace(" ", "")
-    return bool(digits) and console_takes(page_reads(digits)) and \
-        (not rest or rest[0].isalpha() and not any(c.isdigit() for c in rest))
-
-
-def in_words(typed):
-    """Whether an answer is a word, which the page tells to be written in
-    digits: letters and no digit (printable ASCII, as above)."""
-    return any(c.isalpha() for c in typed) and not any(c.isdigit() for c in typed)
-
-
 def assumptions():
     """What the page says it assumes, before any answer, in its own words,
     with the calculator's constants."""
@@ -262,17 +251,17 @@ PRIMARY, SECONDARY = "Uzwojenie pierwotne", "Uzwojenie wtórne"
 BENCH = {
     ("250,5", "6,25", "12"): ([
         (PRIMARY, "9 zw., drut 0,600 mm"), (SECONDARY, "1 zw., drut 2,240 mm; da 17,7778 V")], [
-        "Uzwojenie wtórne wychodzi poniżej zwoju: nawet jeden da 17,7778 V, a nie 12 V."]),
+        "Uzwojenie wtórne wychodzi mniej niż jeden zwój: już jeden zwój daje 17,7778 V, a nie 12 V."]),
     ("500", "25,0", "24"): ([
         (PRIMARY, "3 zw., drut 0,850 mm"), (SECONDARY, "1 zw., drut 2,240 mm; da 53,3333 V")], [
-        "Uzwojenie wtórne wychodzi poniżej zwoju: nawet jeden da 53,3333 V, a nie 24 V."]),
+        "Uzwojenie wtórne wychodzi mniej niż jeden zwój: już jeden zwój daje 53,3333 V, a nie 24 V."]),
     # 53 ÷ 5,3 is 10 turns, not 11.
     ("1000", "5,3", "230"): ([
         (PRIMARY, "10 zw., drut 1,250 mm"), (SECONDARY, "15 zw., drut 1,000 mm; da 240 V")], []),
     ("1e-39", "1", "1"): ([
         (PRIMARY, "53 zw., drut cieńszy niż 0,020 mm"),
         (SECONDARY, "1 zw., drut cieńszy niż 0,020 mm; da 3,01887 V")], [
-        "Uzwojenie wtórne wychodzi poniżej zwoju: nawet jeden da 3,01887 V, a nie 1 V.",
+        "Uzwojenie wtórne wychodzi mniej niż jeden zwój: już jeden zwój daje 3,01887 V, a nie 1 V.",
         "Tak cienkiego drutu nie ma w szeregu: sprawdź moc i napięcie."]),
     ("3e38", "1e-6", "1"): ([
         (PRIMARY, "5,3·10⁷ zw., drut grubszy niż 5,000 mm"),
@@ -287,19 +276,10 @@ def wound(answers):
     return [name + " " + line for name, line in rows] + notes
 
 
-def quoted(typed):
-    """What was typed as a line quotes it: its first 40 characters."""
-    return "„%s”" % (typed if len(typed) <= 40 else typed[:40] + "…")
-
-
 def fresh(shown):
     """Whether the page shows results for the answers in its fields: results
     of earlier answers stay, marked as stale."""
     return shown["shown"] and not shown["stale"]
-
-
-def not_a_number(value):
-    return value in ("inf", "-inf", "nan", "-nan")
 
 
 def form_cases():
@@ -436,42 +416,15 @@ class Page(unittest.TestCase, Results):
         return self.read()
 
     def check_against_console(self, answers):
-        """Types three answers and checks what the page makes of them against
-        what the console makes of each, as the page reads it: a field left
-        blank is asked for, one the console refuses is refused with a line
-        that names the field and quotes what was typed, zero and below are
-        refused, and so is an answer with which a result would not be a
-        number; otherwise the results are the console's."""
+        """Types three answers and checks what the page makes of them: the
+        line under each field that its rules say (tested natively, word for
+        word), and otherwise the results, the console's for the answers as
+        the page reads them."""
         shown = self.type_answers(answers)
-        expected = []
-        read = [page_reads(answer) for answer in answers]  # each asked of the console once
-        for key, label, answer, number in zip(keys("questions"), labels(), answers, read):
-            typed = answer.strip()
-            if not typed:
-                expected.append("Podaj %s." % (label[0].lower() + label[1:]))
-            elif len(typed) > int(TEXTS["longest-answer"]):
-                expected.append("%s: %s ma ponad %s znaków." % (label, quoted(typed), TEXTS["longest-answer"]))
-            elif not console_takes(number):
-                hint = HINT if number_and_more(typed) else \
-                    IN_WORDS % TEXTS["example-" + key] if in_words(typed) else ""
-                expected.append("%s: %s nie jest liczbą.%s" % (label, quoted(typed), hint))
-            elif number.startswith("-") or as_float(number) == 0 and \
-                    not any(digit in typed.split("e")[0].split("E")[0] for digit in "123456789"):
-                expected.append("%s: wartość musi być większa od zera." % label)
-            elif math.isinf(as_float(number)) or as_float(number) == 0:
-                which = "duża" if math.isinf(as_float(number)) else "mała"
-                expected.append("%s: %s to liczba za %s do obliczeń." % (label, quoted(typed), which))
-            else:
-                expected.append("")
+        said = page_says(tuple(answers))
+        expected = [said["error-" + key] for key in keys("questions")]
         if any(expected):
             self.assertEqual(shown["errors"], expected, answers)
-            self.assertFalse(fresh(shown), answers)
-            return shown
-        if any(not_a_number(number) for number in worked_numbers(read, console_results(read)).values()):
-            beyond = "z tą wartością wynik wychodzi poza zakres obliczeń."
-            self.assertTrue(any(shown["errors"]), answers)
-            self.assertEqual([line for line in shown["errors"] if line],
-                             [label + ": " + beyond for label, line in zip(labels(), shown["errors"]) if line])
             self.assertFalse(fresh(shown), answers)
             return shown
         self.assert_results_of(shown, answers)
@@ -704,12 +657,12 @@ class Page(unittest.TestCase, Results):
         # is q, not to be taken for amperes.
         self.assertEqual(lines, [
             "Uzwojenie pierwotne",
-            "Prąd, z mocy wziętej × 0,9: I₁ = P × 0,9 ÷ U₁ = 100 W × 0,9 ÷ 160 V = 0,5625 A",
+            "Prąd (z mocy × 0,9): I₁ = P × 0,9 ÷ U₁ = 100 W × 0,9 ÷ 160 V = 0,5625 A",
             "Przekrój drutu, przy gęstości prądu 5 A/mm²: q₁ = I₁ ÷ 5 A/mm² = 0,5625 A ÷ 5 A/mm² = 0,1125 mm²",
             "Średnica drutu, z π = 3,1415: d₁ = √(4 × q₁ ÷ 3,1415) = √(4 × 0,1125 mm² ÷ 3,1415) = 0,378475 mm",
             "Liczba zwojów, ze stałą 53 zw.·cm²: z₁ = 53 zw.·cm² ÷ S = 53 zw.·cm² ÷ 10 cm² = 5,3 zw.",
             "Uzwojenie wtórne",
-            "Prąd, z mocy wziętej × 0,9: I₂ = P × 0,9 ÷ U₂ = 100 W × 0,9 ÷ 12 V = 7,5 A",
+            "Prąd (z mocy × 0,9): I₂ = P × 0,9 ÷ U₂ = 100 W × 0,9 ÷ 12 V = 7,5 A",
             "Przekrój drutu, przy gęstości prądu 5 A/mm²: q₂ = I₂ ÷ 5 A/mm² = 7,5 A ÷ 5 A/mm² = 1,5 mm²",
             "Średnica drutu, z π = 3,1415: d₂ = √(4 × q₂ ÷ 3,1415) = √(4 × 1,5 mm² ÷ 3,1415) = 1,382 mm",
             "Liczba zwojów: z₂ = z₁ ÷ (U₁ ÷ U₂) = 5,3 zw. ÷ (160 V ÷ 12 V) = 5,3 zw. ÷ 13,3333 = 0,3975 zw.",
@@ -859,7 +812,8 @@ class Page(unittest.TestCase, Results):
         return "\n".join([assumptions()]
                          + ["%s: %s %s" % each for each in zip(labels(), taken, units)]
                          + ["%s: %s %s" % each for each in zip(names, results, ["mm", "mm", "zw.", "zw."])]
-                         + ["Do nawinięcia:"] + ["%s: %s" % row for row in rows] + notes)
+                         + ["Do nawinięcia: Zwoje zaokrąglone w górę do całych, drut z szeregu IEC 60317-0-1."]
+                         + ["%s: %s" % row for row in rows] + notes)
 
     def test_copy_gives_the_answers_and_results_with_their_units(self):
         self.type_answers(["500", "25,0", "24"])
@@ -913,7 +867,7 @@ class Page(unittest.TestCase, Results):
                 if words is not None:  # WebKitGTK's driver cannot print
                     for line in [assumptions(), "Do nawinięcia"] + wound(answers):
                         self.assertIn(line, words)
-                    for hidden in ["cieńszy niż", "grubszy niż", "poniżej zwoju"]:
+                    for hidden in ["cieńszy niż", "grubszy niż", "mniej niż jeden zwój"]:
                         self.assertEqual(hidden in words, any(hidden in line for line in wound(answers)))
 
     def test_only_a_press_of_the_button_is_announced(self):
@@ -1148,6 +1102,7 @@ class Page(unittest.TestCase, Results):
         phone and desktop size, in light and dark colours."""
         if ENGINE != "chromium":
             self.skipTest("checked in Chromium, which can show both colour schemes")
+        self.assertTrue(AXE.exists(), "axe-core is not installed: npm ci --prefix tests")
         states = {"empty form": None, "refused answers": ["12,5x", "", "-1"],
                   "results and the drawing": ["100", "10", "12"],
                   "the working open": ["100", "10", "12"], "stale results": ["100", "10", "12"]}
@@ -1390,7 +1345,7 @@ axe.run(document, {runOnly: {type: "tag",
 SW_TEMPLATE, SW_SCRIPT = WEB / "sw.js.in", WEB / "service-worker.cmake"
 
 if __name__ == "__main__":
-    ENGINE, PAGE, SITE, texts, CONSOLE, RUNNER, SHOTS = sys.argv[1:8]
+    ENGINE, PAGE, SITE, texts, CONSOLE, RUNNER, PAGE_LINES, SHOTS = sys.argv[1:9]
     TEXTS.update(named_texts(pathlib.Path(texts).read_bytes()))
     pathlib.Path(SHOTS).mkdir(parents=True, exist_ok=True)
-    unittest.main(argv=sys.argv[:1] + sys.argv[8:], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[9:], verbosity=2)
