@@ -23,8 +23,7 @@ void add_plan(const WindingPlan& plan, NamedTexts& named) {
   for (std::size_t i = 0; i < plan.windings.size(); ++i) {
     const WoundWinding& winding = plan.windings[i];
     const auto add = [&named, i](WindingText text, std::string_view value) {
-      named.name(kWindingNames[i], kWindingTexts[static_cast<std::size_t>(text)]) += value;
-      named.end();
+      named.add(kWindingNames[i], kWindingTexts[static_cast<std::size_t>(text)], value);
     };
     add(WindingText::whole_turns, format_number(winding.turns, kPolish).view());
     // The fits past the series follow the nominal one in WireFit, as their
