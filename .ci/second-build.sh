@@ -4,12 +4,12 @@
 # which is reprotest's control. An unprivileged user runs reprotest, which
 # varies the umask, the time zone, the order in which each folder lists its
 # files (disorderfs) and the build path. (Its own variation of the user calls
-# sudo with -h, which Debian 12's sudo refuses.) The source is an archive of the commit (no
-# .git: the commit is the one git archive wrote into it), on another file
-# system (a tmpfs). Debian's .buildinfo and .changes files are not compared:
-# they say when and where their build ran; nor is SHA256SUMS, which lists
-# them. Run as root: it makes the builder's user, and removes it afterwards
-# if it made it, and the mount.
+# sudo with -h, which Debian 12's sudo refuses.) The source is an archive of
+# the commit (no .git: the commit is the one git archive wrote into it), on
+# another file system (a tmpfs). Debian's .buildinfo and .changes files are
+# not compared: they say when and where their build ran; nor is SHA256SUMS,
+# which lists them. Run as root: it makes the builder's user, and removes it
+# afterwards if it made it, and the mount.
 # Usage: .ci/second-build.sh FIRST_DIST_DIR
 set -euo pipefail
 first=$(realpath "$1")

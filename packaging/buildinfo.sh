@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Writes BUILDINFO for a release: what Debian's .buildinfo files do not say,
 # for the files they do not cover (the .tar.gz, which holds the web page's
-# package's page, and the Windows program): the commit they were built from, the exact version of every tool
-# and library that shaped their bytes, with the Debian package each comes
-# from, and every package installed on the machine that built them. Another
-# builder with these gets the same bytes.
+# package's page, and the Windows program): the commit they were built from,
+# the exact version of every tool and library that shaped their bytes, with
+# the Debian package each comes from, and every package installed on the
+# machine that built them. Another builder with these gets the same bytes.
 # Usage: packaging/buildinfo.sh VERSION, in the source tree, with
 # SOURCE_DATE_EPOCH the release's time
 set -euo pipefail

@@ -21,7 +21,8 @@ constexpr std::size_t digit_count(std::size_t count) {
   return digits;
 }
 
-// A count's decimal digits, written as the page is compiled.
+// A count's decimal digits, written as the page is compiled: format_count
+// would add a writer of counts to the page's module, for one number.
 template <std::size_t Count>
 constexpr std::array<char, digit_count(Count)> decimal_digits() {
   std::array<char, digit_count(Count)> digits{};
