@@ -11,7 +11,6 @@ installable, working offline, and replaced by a new build.
 Usage: web_test.py ENGINE PAGE.html SITE_DIR TEXTS CONSOLE_PROGRAM TABLE_RUNNER PAGE_LINES SCREENSHOT_DIR
 """
 
-import base64
 import ctypes
 import functools
 import http.server
@@ -274,6 +273,13 @@ def wound(answers):
     """What the page shows to wind for a calculation of BENCH, line by line."""
     rows, notes = BENCH[tuple(answers)]
     return [name + " " + line for name, line in rows] + notes
+
+
+def words_of(pdf):
+    """A printed sheet's words, from its PDF bytes, one space between each."""
+    text = subprocess.run(["pdftotext", "-layout", "-", "-"], input=pdf, capture_output=True,
+                          check=True).stdout.decode()
+    return " ".join(text.split())
 
 
 def fresh(shown):
@@ -642,9 +648,8 @@ class Page(unittest.TestCase, Results):
         self.assertEqual(in_working, [[name, results[name]] for name, _ in in_working])
         self.browser.screenshot(pathlib.Path(SHOTS) / "working-390x480-phone-light-chromium.png")
         # Where the clipboard is refused, a touch screen is told how to copy.
-        self.browser.run("navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));")
-        self.press("copy")
-        self.assertTrue(wait_until(self.browser, 'return document.getElementById("done").textContent')
+        self.copied_by_hand()
+        self.assertTrue(self.browser.run('return document.getElementById("done").textContent')
                         .endswith("przytrzymaj go palcem i wybierz „Kopiuj”."))
 
     def test_the_working_step_by_step(self):
@@ -797,6 +802,17 @@ class Page(unittest.TestCase, Results):
                 self.assertEqual(self.browser.run('return document.getElementById("failure").textContent'), "")
                 self.assert_results_of(self.type_answers(["500", "25", "24"]), ["500", "25", "24"])
 
+    def copied_by_hand(self, button="copy"):
+        """Where the browser refuses the page the clipboard, what a press of
+        `button` selects for copying by hand: the text, where its selection
+        starts and ends, and what has the focus."""
+        self.browser.run("navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));")
+        self.press(button)
+        return wait_until(self.browser, """
+            const text = document.getElementById("copy-text");
+            return !text.hidden && [text.value, text.selectionStart, text.selectionEnd,
+                                    document.activeElement.id];""")
+
     def copied(self, answers):
         """The text the page copies of a calculation of BENCH: what it assumes,
         the answers as taken and the results with their units, and what to
@@ -826,24 +842,14 @@ class Page(unittest.TestCase, Results):
             self.assertEqual(self.browser.run_async(
                 "navigator.clipboard.readText().then(arguments[0])"), copied)
         # Where the browser refuses the clipboard, the text is selected for copying by hand.
-        self.browser.run("navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));")
-        self.press("copy")
-        selected = wait_until(self.browser, """
-            const text = document.getElementById("copy-text");
-            return !text.hidden && [text.value, text.selectionStart, text.selectionEnd,
-                                    document.activeElement.id];""")
-        self.assertEqual(selected, [copied, 0, len(copied), "copy-text"])
+        self.assertEqual(self.copied_by_hand(), [copied, 0, len(copied), "copy-text"])
         self.assertTrue(self.browser.run('return document.getElementById("done").textContent')
                         .endswith("skopiuj go klawiszami Ctrl+C."))
 
     def printed_words(self):
         """The printed sheet's words, where this engine's driver can print."""
         pdf = self.browser.print_pdf()
-        if pdf is None:
-            return None
-        text = subprocess.run(["pdftotext", "-layout", "-", "-"], input=pdf, capture_output=True,
-                              check=True).stdout.decode()
-        return " ".join(text.split())
+        return None if pdf is None else words_of(pdf)
 
     def test_at_the_bench_what_to_wind(self):
         """Before any answer, the page says what it assumes. For each bench
@@ -858,11 +864,7 @@ class Page(unittest.TestCase, Results):
                 shown = self.type_answers(list(answers))
                 self.assert_results_of(shown, list(answers))
                 self.assertEqual(shown["wound"], wound(answers))
-                self.browser.run("navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));")
-                self.press("copy")
-                self.assertEqual(wait_until(self.browser, """
-                    const text = document.getElementById("copy-text");
-                    return !text.hidden && text.value;"""), self.copied(list(answers)))
+                self.assertEqual(self.copied_by_hand()[0], self.copied(list(answers)))
                 words = self.printed_words()
                 if words is not None:  # WebKitGTK's driver cannot print
                     for line in [assumptions(), "Do nawinięcia"] + wound(answers):
@@ -927,12 +929,9 @@ class Page(unittest.TestCase, Results):
         self.select_field(2)
         self.browser.type("x")
         self.assertTrue(self.read()["stale"])
-        self.browser.run("navigator.share = () => Promise.reject(new Error('not for a file'));"
-                         " navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));")
-        self.press("share")
-        self.assertEqual(wait_until(self.browser, """
-            const text = document.getElementById("copy-text");
-            return !text.hidden && text.value;"""),
+        self.browser.run("navigator.share = () => Promise.reject(new Error('not for a file'));")
+        self.assertEqual(
+            self.copied_by_hand("share")[0],
             "Aby otworzyć to obliczenie, dopisz na końcu adresu tej strony: #moc=100&przekroj=10&napiecie=12,5")
 
     def test_prints_on_one_a4_sheet_in_black_on_white(self):
@@ -941,17 +940,15 @@ class Page(unittest.TestCase, Results):
         self.browser.set_color_scheme("dark")
         try:
             self.type_answers(["100", "1e1", "12.0"])
-            printed = self.browser.cdp("Page.printToPDF", {"preferCSSPageSize": True})
+            printed = self.browser.print_pdf()
         finally:
             self.browser.set_color_scheme("light")
         pdf = pathlib.Path(SHOTS) / "printed-a4-chromium.pdf"
-        pdf.write_bytes(base64.b64decode(printed["data"]))
+        pdf.write_bytes(printed)
         info = subprocess.run(["pdfinfo", str(pdf)], capture_output=True, text=True, check=True).stdout
         self.assertRegex(info, r"Pages:\s+1\n")
         self.assertRegex(info, r"Page size:.*\(A4\)")
-        text = subprocess.run(["pdftotext", "-layout", str(pdf), "-"],
-                              capture_output=True, text=True, check=True).stdout
-        words = " ".join(text.split())
+        words = words_of(printed)
         # The answers as the calculation took them, each with its unit.
         answers = ["Moc przetwornicy 100 W", "Przekrój rdzenia 10 cm²", "Napięcie uzwojenia wtórnego 12 V"]
         results = ["Grubość drutu uzwojenia pierwotnego 0,378475 mm", "Grubość drutu uzwojenia wtórnego 1,382 mm",
@@ -975,10 +972,7 @@ class Page(unittest.TestCase, Results):
         self.browser.run("document.getElementById(arguments[0]).focus()", field_ids()[2])
         self.browser.type(" V" + Keys.ENTER)
         self.assertTrue(self.read()["stale"])
-        again = subprocess.run(["pdftotext", "-layout", "-", "-"], input=base64.b64decode(
-            self.browser.cdp("Page.printToPDF", {"preferCSSPageSize": True})["data"]),
-            capture_output=True, check=True).stdout.decode()
-        again = " ".join(again.split())
+        again = self.printed_words()
         for shown in answers + results + assumed + drawn + link:
             self.assertIn(shown, again)
         for hidden in ["nie jest liczbą", "Nie obliczono", "wcześniejszych"]:
