@@ -17,21 +17,26 @@ namespace {
 // Whether a number takes the short exact path where it can (CMakeLists.txt).
 constexpr bool kShortPath = WINDING_CALCULATOR_FAST_PATHS != 0;
 
-// printf's default precision: significant digits of %g.
-constexpr int kSignificantDigits = 6;
-constexpr std::uint32_t kLeastRounded = 100000;    // 10^(kSignificantDigits - 1)
-constexpr std::uint32_t kBeyondRounded = 1000000;  // 10^kSignificantDigits
+constexpr std::uint32_t power_of_ten(int exponent) {
+  std::uint32_t power = 1;
+  for (; exponent > 0; --exponent) {
+    power *= 10;
+  }
+  return power;
+}
+
+// The least and the first beyond the six digits that printf's %g writes.
+constexpr std::uint32_t kLeastRounded = power_of_ten(kSignificantDigits - 1);
+constexpr std::uint32_t kBeyondRounded = power_of_ten(kSignificantDigits);
 
 // A double: its mantissa of 53 bits, the hidden one included, and its last
 // bit worth at least 2^-1074 (the least subnormal).
 constexpr int kMantissaBits = std::numeric_limits<double>::digits;
 constexpr int kLowestExponent = std::numeric_limits<double>::min_exponent - kMantissaBits;
 
-// A positive number rounded to six significant digits, half to even.
-struct Rounded {
-  std::uint32_t digits = 0;  // from kLeastRounded to kBeyondRounded - 1
-  int exponent = 0;          // the decimal exponent of the first digit
-};
+// A positive number rounded to its significant digits, half to even: six
+// unless said otherwise.
+using Rounded = WrittenDigits;
 
 // A number's value as mantissa * 2^exponent.
 struct Binary {
@@ -62,9 +67,9 @@ Binary binary(double positive) {
 }
 
 // Carries a rounding up into the digits; 999999 becomes 100000 one decade up.
-void round_up(Rounded& rounded) {
-  if (++rounded.digits == kBeyondRounded) {
-    rounded.digits = kLeastRounded;
+void round_up(Rounded& rounded, int significant = kSignificantDigits) {
+  if (++rounded.digits == power_of_ten(significant)) {
+    rounded.digits = power_of_ten(significant - 1);
     ++rounded.exponent;
   }
 }
@@ -175,7 +180,7 @@ class Digits {
 
 // The number's exact value, mantissa * 2^e: a power of two is a repeated
 // doubling, and 2^-1 is 5 * 10^-1. Rounded as printf rounds the exact value.
-Rounded round_exactly(Binary value) {
+Rounded round_exactly(Binary value, int significant = kSignificantDigits) {
   Digits exact(value.mantissa);
   int lowest_place = 0;  // the decimal exponent of the last digit
   if (value.exponent > 0) {
@@ -186,10 +191,10 @@ Rounded round_exactly(Binary value) {
   }
   const int first = exact.size() - 1;
   Rounded rounded{0, lowest_place + first};
-  for (int place = first; place > first - kSignificantDigits; --place) {
+  for (int place = first; place > first - significant; --place) {
     rounded.digits = rounded.digits * 10 + (place >= 0 ? exact.at(place) : 0);
   }
-  const int dropped = first - kSignificantDigits;  // the first digit not kept
+  const int dropped = first - significant;  // the first digit not kept
   if (dropped >= 0) {
     bool rest_is_zero = true;
     for (int place = dropped - 1; place >= 0 && rest_is_zero; --place) {
@@ -197,7 +202,7 @@ Rounded round_exactly(Binary value) {
     }
     const std::uint32_t next = exact.at(dropped);
     if (next > 5 || (next == 5 && (!rest_is_zero || rounded.digits % 2 == 1))) {
-      round_up(rounded);
+      round_up(rounded, significant);
     }
   }
   return rounded;
@@ -288,7 +293,21 @@ NumberText format_number(float value, Notation notation) {
   return format_number(static_cast<double>(value), notation);
 }
 
+WrittenDigits written_digits(double positive, int significant) {
+  const Binary exact = binary(positive);
+  if (significant == kSignificantDigits && kShortPath) {
+    if (const std::optional<Rounded> at_once = round_at_once(exact)) {
+      return *at_once;
+    }
+  }
+  return round_exactly(exact, significant);
+}
+
 NumberText format_number(double value, Notation notation) {
+  return format_number(value, notation, kSignificantDigits);
+}
+
+NumberText format_number(double value, Notation notation, int significant) {
   NumberText text;
   // Answers are never NaN, so a NaN comes from an invalid operation, and
   // its sign is the processor's: set on x86, clear on ARM, either in
@@ -308,9 +327,10 @@ NumberText format_number(double value, Notation notation) {
     text += "0";
     return text;
   }
-  const Binary exact = binary(std::fabs(value));
-  const std::optional<Rounded> at_once = kShortPath ? round_at_once(exact) : std::nullopt;
-  write_general_notation(at_once ? *at_once : round_exactly(exact), notation, text);
+  Rounded rounded = written_digits(std::fabs(value), significant);
+  // Written as six digits, the trailing zeros of which are dropped.
+  rounded.digits *= power_of_ten(kSignificantDigits - significant);
+  write_general_notation(rounded, notation, text);
   return text;
 }
 

@@ -24,6 +24,24 @@ enum class Notation { classic, polish };
 NumberText format_number(double value, Notation notation = Notation::classic);
 NumberText format_number(float value, Notation notation = Notation::classic);
 
+// The significant digits the program writes, as printf's %g does.
+inline constexpr int kSignificantDigits = 6;
+
+// A positive, finite number as written with `significant` digits (1 to 6):
+// its exact value rounded as printf rounds it, half to even, so that what
+// is computed from a number shown is computed from the digits shown.
+struct WrittenDigits {
+  std::uint32_t digits = 0;  // `significant` digits, the first not a zero
+  int exponent = 0;          // the decimal exponent of the first digit
+};
+WrittenDigits written_digits(double positive, int significant = kSignificantDigits);
+
+// A number written with fewer significant digits, where more would say
+// nothing ("26,7" for a voltage of 26.6667): rounded once from its exact
+// value, written as format_number writes six, trailing zeros dropped, in
+// fixed notation up to 999999.
+NumberText format_number(double value, Notation notation, int significant);
+
 // A count, such as a length, in decimal digits: exact at any size, where the
 // number format above keeps six significant digits.
 using CountText = FixedText<20>;  // the digits of 2^64 - 1

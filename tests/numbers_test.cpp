@@ -138,6 +138,51 @@ TEST(NumberFormat, WritesAPolishReadersNotationWithTheSameDigits) {
   }
 }
 
+// Fewer significant digits, for a voltage to wind for: rounded once from the
+// exact value, not from its six digits (12,349999 is 12,3, where 12,35 would
+// give 12,4), half to even, and written in fixed notation below a million.
+struct FewerDigitsCase {
+  double value;
+  int significant;
+  const char* written;
+};
+
+TEST(NumberFormat, FewerDigitsRoundOnceFromTheExactValue) {
+  const std::vector<FewerDigitsCase> cases{
+      {160.0 / 6, 3, "26,7"},   {160.0 / 13, 3, "12,3"},      {320.0 / 61, 3, "5,25"},
+      {100, 3, "100"},          {1234.5, 3, "1230"},          {999.5, 3, "1000"},
+      {0.0105499, 3, "0,0105"}, {1.055e-30, 3, "1,06·10⁻³⁰"}, {12.349999999, 3, "12,3"},
+      {0.125, 2, "0,12"},       {0.375, 2, "0,38"},           {7, 1, "7"},
+  };
+  for (const FewerDigitsCase& each : cases) {
+    EXPECT_EQ(
+        winding::format_number(each.value, winding::Notation::polish, each.significant).view(),
+        each.written)
+        << each.value;
+  }
+  // The digits and exponent of printf's %.Ne, over doubles of every exponent.
+  std::mt19937_64 draw(20261218);
+  for (int i = 0; i < 20000; ++i) {
+    double value = 0;
+    const std::uint64_t bits = draw() >> 1U;  // positive
+    std::memcpy(&value, &bits, sizeof value);
+    if (!std::isfinite(value) || value == 0) {
+      continue;
+    }
+    const int significant = 1 + static_cast<int>(draw() % 6);
+    std::array<char, 40> text{};
+    std::snprintf(text.data(), text.size(), "%.*e", significant - 1, value);
+    std::string digits(text.data());
+    const std::size_t e = digits.find('e');
+    const int exponent = std::atoi(digits.c_str() + e + 1);
+    digits.erase(e);
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    const winding::WrittenDigits written = winding::written_digits(value, significant);
+    EXPECT_EQ(std::to_string(written.digits), digits) << text.data();
+    EXPECT_EQ(written.exponent, exponent) << text.data();
+  }
+}
+
 // A count is written whole, where six significant digits would round it.
 TEST(CountFormat, WritesEveryDigit) {
   for (const std::uint64_t count :
