@@ -162,8 +162,10 @@ bool page_lines_are_whole(std::string_view field) {
       return false;
     }
   }
+  // Read whole, and as the part of a field that goes on beyond it.
   winding::page::NamedTexts named;
-  return winding::page::calculate_page({field, field, field}, named) && named.size() >= 0;
+  return winding::page::calculate_page({{{field, true}, {field, false}, {field, true}}}, named) &&
+         named.size() >= 0;
 }
 
 bool same(const Answer& got, const Answer& expected) {

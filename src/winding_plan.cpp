@@ -6,35 +6,52 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "formulas.hpp"
+#include "number_format.hpp"
 
 namespace winding {
 namespace {
 
-// A float's error: the relative error of the few roundings to single
-// precision that a result has been through.
-constexpr double kFloatError = 2.0 * static_cast<double>(std::numeric_limits<float>::epsilon());
+// The decimal exponent of the last of the six digits written, as their
+// first's is of the first.
+int last_place(const WrittenDigits& written) { return written.exponent - (kSignificantDigits - 1); }
 
-constexpr double kMicrometresPerMillimetre = 1000;
-
-// The program writes six significant digits: from here up, in tens.
-constexpr double kSixDigitsWritten = 1e6;
-
-// A result as the program writes it, rounded to six significant digits, ties
-// to even (within a double's rounding, which no tolerance here notices):
-// what to wind follows the number a person reads above it, so that a count
-// shown whole is wound whole, and a wire shown nominal is that wire.
-double as_written(float result) {
-  const auto value = static_cast<double>(result);
-  double step = 1;  // what its sixth significant digit is worth
-  while (value >= kSixDigitsWritten * step) {
-    step *= 10;
+// 10^exponent, from 0 up: exact up to 10^22, and rounded the same on every
+// processor beyond.
+double power_of_ten(int exponent) {
+  double power = 1;
+  for (; exponent > 0; --exponent) {
+    power *= 10;
   }
-  while (value > 0 && value < kSixDigitsWritten / 10 * step) {
-    step /= 10;
+  return power;
+}
+
+// The digits of a diameter written in millimetres against a nominal one in
+// micrometres: below it (less than 0), equal (0) or above (more than 0).
+int compare_with_nominal(const WrittenDigits& diameter, std::uint16_t nominal) {
+  // In micrometres the last digit is worth 10^place: six digits at 10^-1 or
+  // more are past the series, and at 10^-15 or less thinner than all of it.
+  const int place = last_place(diameter) + 3;
+  constexpr int kBeyondSeries = -1;
+  constexpr int kBelowSeries = -15;
+  if (place >= kBeyondSeries) {
+    return 1;
   }
-  return std::nearbyint(value / step) * step;
+  if (place <= kBelowSeries) {
+    return -1;
+  }
+  std::uint64_t scaled = nominal;
+  for (int shift = place; shift < 0; ++shift) {
+    scaled *= 10;
+  }
+  return diameter.digits < scaled ? -1 : diameter.digits > scaled ? 1 : 0;
+}
+
+// The next whole number above a whole `count`, however large.
+double next_whole(double count) {
+  return std::max(count + 1, std::nextafter(count, std::numeric_limits<double>::infinity()));
 }
 
 }  // namespace
@@ -49,13 +66,13 @@ const std::array<std::uint16_t, kNominalWireCount> kNominalWires{
     2240, 2360, 2500, 2650, 2800, 3000, 3150, 3350, 3550, 3750, 4000, 4250, 4500, 4750, 5000};
 
 Wire nominal_wire(double diameter) {
-  const double micrometres = diameter * kMicrometresPerMillimetre;
-  if (micrometres < kNominalWires.front() * (1 - kFloatError)) {
+  const WrittenDigits written = written_digits(diameter);
+  if (compare_with_nominal(written, kNominalWires.front()) < 0) {
     return {WireFit::thinner_than_series, 0};
   }
   const auto* const wire = std::find_if(
       kNominalWires.begin(), kNominalWires.end(),
-      [micrometres](std::uint16_t nominal) { return micrometres <= nominal * (1 + kFloatError); });
+      [&written](std::uint16_t nominal) { return compare_with_nominal(written, nominal) <= 0; });
   if (wire == kNominalWires.end()) {
     return {WireFit::thicker_than_series, 0};
   }
@@ -63,29 +80,73 @@ Wire nominal_wire(double diameter) {
 }
 
 double whole_turns(double turns) {
-  const double nearest = std::floor(turns + 0.5);
-  if (nearest >= 1 && std::fabs(turns - nearest) <= nearest * kFloatError) {
-    return nearest;
+  // A count so small that single precision took it as none is still a turn.
+  if (turns == 0) {
+    return 1;
   }
-  return std::max(1.0, std::ceil(turns));
+  const WrittenDigits written = written_digits(turns);
+  const int place = last_place(written);
+  if (place >= 0) {
+    return written.digits * power_of_ten(place);
+  }
+  // Divided exactly where the digits are whole turns, and otherwise far
+  // enough from a whole number that its rounding keeps it there.
+  return std::max(1.0, std::ceil(written.digits / power_of_ten(-place)));
 }
+
+TurnsPair turns_pair(double primary_turns, double secondary_voltage) {
+  TurnsPair pair;
+  pair.primary_turns = primary_turns;
+  pair.scaled_secondary_turns = primary_turns * secondary_voltage / kPrimaryVoltage;
+  pair.secondary_turns = whole_turns(pair.scaled_secondary_turns);
+  pair.secondary_voltage = kPrimaryVoltage * pair.secondary_turns / primary_turns;
+  constexpr double kPercent = 100;
+  pair.percent_over = std::floor((pair.secondary_voltage / secondary_voltage - 1) * kPercent + 0.5);
+  pair.volts_per_turn = kPrimaryVoltage / primary_turns;
+  return pair;
+}
+
+namespace {
+
+// The fewest primary turns, not fewer than the advised pair's, whose pair
+// comes within kCloseEnoughPercent. With a secondary of s turns, no fewer
+// than 160 * s / (U2 * 1.055) primary turns can (from 5,5 % over, the per
+// cent shown is 6), so the search goes from one such bound to the next; each
+// step adds a primary turn at least, and it ends by 3200 / U2 primary turns,
+// from which the secondary's one turn too many is within 5 %.
+TurnsPair closer_pair(const TurnsPair& advised, double secondary_voltage) {
+  constexpr double kRoundedAbove = 1 + (kCloseEnoughPercent + 0.5) / 100;
+  TurnsPair pair = advised;
+  while (pair.percent_over > kCloseEnoughPercent) {
+    const double fewest =
+        std::floor(kPrimaryVoltage * pair.secondary_turns / (secondary_voltage * kRoundedAbove));
+    pair = turns_pair(std::max(next_whole(pair.primary_turns), fewest), secondary_voltage);
+  }
+  return pair;
+}
+
+// Whether a count, as written, is below one turn.
+bool written_below_one(float turns) {
+  return turns == 0 || written_digits(static_cast<double>(turns)).exponent < 0;
+}
+
+}  // namespace
 
 WindingPlan plan_windings(const Answers& answers, const Results& results) {
   WindingPlan plan;
-  WoundWinding& primary = plan.windings[0];
-  WoundWinding& secondary = plan.windings[1];
-  const double primary_turns = as_written(results.primary_turns);
-  const double secondary_turns =
-      whole_turns(primary_turns) * static_cast<double>(answers.secondary_voltage) / kPrimaryVoltage;
-  const std::array<double, 2> turns{primary_turns, secondary_turns};
+  const auto secondary_voltage = static_cast<double>(answers.secondary_voltage);
+  plan.advised =
+      turns_pair(whole_turns(static_cast<double>(results.primary_turns)), secondary_voltage);
+  if (plan.advised.percent_over > kCloseEnoughPercent) {
+    plan.closer = closer_pair(plan.advised, secondary_voltage);
+  }
+  const std::array<float, 2> turns{results.primary_turns, results.secondary_turns};
   const std::array<float, 2> thicknesses{results.primary_wire_thickness,
                                          results.secondary_wire_thickness};
   for (std::size_t i = 0; i < plan.windings.size(); ++i) {
-    plan.windings[i].turns = whole_turns(turns[i]);
-    plan.windings[i].below_one_turn = turns[i] < 1 - kFloatError;
-    plan.windings[i].wire = nominal_wire(as_written(thicknesses[i]));
+    plan.windings[i].below_one_turn = written_below_one(turns[i]);
+    plan.windings[i].wire = nominal_wire(static_cast<double>(thicknesses[i]));
   }
-  plan.secondary_voltage = kPrimaryVoltage * secondary.turns / primary.turns;
   return plan;
 }
 

@@ -6,20 +6,43 @@
 // (each name and each text ended by a NUL). Exit status 1 if a line was cut.
 
 #include <array>
+#include <cstddef>
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "answer_scanner.hpp"
 #include "named_texts.hpp"
+#include "page_answer.hpp"
 #include "page_calculation.hpp"
 #include "quantities.hpp"
+
+namespace {
+
+// A field as the page passes it: without the blanks around it, as many whole
+// characters as its part of the buffer holds, and whether that is all.
+winding::page::FieldText as_passed(std::string_view typed) {
+  std::string_view text = winding::trimmed(typed);
+  std::size_t size = 0;
+  while (size < text.size()) {
+    const std::size_t next = winding::page::first_character(text.substr(size)).size;
+    if (size + next > winding::page::kFieldBytes) {
+      break;
+    }
+    size += next;
+  }
+  return {text.substr(0, size), size == text.size()};
+}
+
+}  // namespace
 
 int main() {
   std::array<std::string, winding::kQuestionCount> typed;
   for (std::string& field : typed) {
     std::getline(std::cin, field, '\0');
   }
-  const std::array<std::string_view, winding::kQuestionCount> fields{typed[0], typed[1], typed[2]};
+  const std::array<winding::page::FieldText, winding::kQuestionCount> fields{
+      as_passed(typed[0]), as_passed(typed[1]), as_passed(typed[2])};
   winding::page::NamedTexts named;
   if (!winding::page::calculate_page(fields, named) || named.size() < 0) {
     return 1;

@@ -69,8 +69,8 @@ struct Said {
   Problem problem;
   std::string line;
 };
-Said said_of(std::string_view field, std::size_t position = 0) {
-  const winding::page::PageAnswer answer = winding::page::read_page_field(field);
+Said said_of(std::string_view field, std::size_t position = 0, bool whole = true) {
+  const winding::page::PageAnswer answer = winding::page::read_page_field(field, whole);
   const winding::page::ErrorLine line = winding::page::error_line(position, answer);
   EXPECT_FALSE(line.cut()) << field;
   return {answer.problem, std::string(line.view())};
@@ -133,6 +133,27 @@ TEST(PageField, ProblemAndLineWordForWord) {
     const Said said = said_of(each.field);
     EXPECT_EQ(said.problem, each.problem) << each.field;
     EXPECT_EQ(said.line, each.line) << each.field;
+  }
+}
+
+TEST(PageField, ReadWholeOrRefusedAsTooLong) {
+  // What the page passes of a field that goes on beyond its part of the
+  // buffer: "100" and 1025 spaces of "100", 1025 spaces and "W", which is
+  // too long and quoted as going on, whatever its spaces.
+  const std::string too_long = " ma ponad 256 znaków.";
+  struct Passed {
+    std::string text;
+    bool whole;
+    std::string line;
+  };
+  const std::vector<Passed> cases{
+      {"100" + repeated(" ", 1025), false, "Moc przetwornicy: „100…”" + too_long},
+      {"100", false, "Moc przetwornicy: „100…”" + too_long},
+      {repeated("7", 50), false, "Moc przetwornicy: „" + repeated("7", 40) + "…”" + too_long},
+      {"100", true, ""},
+  };
+  for (const Passed& each : cases) {
+    EXPECT_EQ(said_of(each.text, 0, each.whole).line, each.line) << each.text.size();
   }
 }
 
@@ -216,9 +237,13 @@ TEST(WireText, ThreeDecimalsAsTheStandardWritesThem) {
   EXPECT_EQ(winding::page::wire_text(5000).view(), "5,000");
 }
 
-// The page's named texts, by name.
+// The page's named texts, by name, for fields passed whole.
 std::map<std::string, std::string> named_by_calculation(
-    const std::array<std::string_view, winding::kQuestionCount>& fields) {
+    const std::array<std::string_view, winding::kQuestionCount>& whole_fields) {
+  std::array<winding::page::FieldText, winding::kQuestionCount> fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    fields[i] = {whole_fields[i], true};
+  }
   winding::page::NamedTexts named;
   EXPECT_TRUE(winding::page::calculate_page(fields, named));
   EXPECT_GE(named.size(), 0);
@@ -252,15 +277,43 @@ TEST(PageCalculation, NamesEachNumberWithADecimalComma) {
       {"secondary-current", "18,7875"},
       {"secondary-wire-area", "3,7575"},
       {"voltage-ratio", "13,3333"},
-      // What to wind: whole turns, and the nominal wires.
-      {"primary-whole-turns", "6"},
-      {"secondary-whole-turns", "1"},
-      {"wound-secondary-voltage", "26,6667"},
+      // What to wind: whole turns, the secondary's from the whole primary's,
+      // the voltage they give to three digits and how far over 12 V, and the
+      // volts of a turn on the primary as wound, 160 V over 6 turns.
+      {"advised-primary-turns", "6"},
+      {"advised-scaled-secondary-turns", "0,45"},
+      {"advised-secondary-turns", "1"},
+      {"advised-secondary-voltage", "26,7"},
+      {"advised-percent-over", "122"},
+      {"advised-volts-per-turn", "26,7"},
+      // A closer pair: 13 and 1 turns, 12,3 V; past twice the advised 6.
+      {"closer-primary-turns", "13"},
+      {"closer-scaled-secondary-turns", "0,975"},
+      {"closer-secondary-turns", "1"},
+      {"closer-secondary-voltage", "12,3"},
+      {"closer-percent-over", "3"},
+      {"closer-volts-per-turn", "12,3"},
+      {"closer-beyond-double", ""},
+      // The exact secondary count shown, 0,3975, is below one turn.
       {"secondary-below-one-turn", ""},
       {"primary-wire", "0,600"},
       {"secondary-wire", "2,240"},
   };
   EXPECT_EQ(named, expected);
+}
+
+TEST(PageCalculation, WhatToWindFollowsTheCountsAsWritten) {
+  // 1,0000019 primary turns, written 1: one turn, and the secondary's nine
+  // from it, 1440 V as asked, though the exact count shown is 9,00002.
+  const std::map<std::string, std::string> named = named_by_calculation({"100", "52,9999", "1440"});
+  EXPECT_EQ(named.at("primary-turns"), "1");
+  EXPECT_EQ(named.at("secondary-turns"), "9,00002");
+  EXPECT_EQ(named.at("advised-primary-turns"), "1");
+  EXPECT_EQ(named.at("advised-secondary-turns"), "9");
+  EXPECT_EQ(named.at("advised-secondary-voltage"), "1440");
+  EXPECT_EQ(named.count("advised-as-asked"), 1U);
+  EXPECT_EQ(named.count("advised-percent-over"), 0U);
+  EXPECT_EQ(named.count("closer-primary-turns"), 0U);
 }
 
 TEST(PageCalculation, PowersOfTenAndWiresPastTheSeries) {
@@ -272,24 +325,26 @@ TEST(PageCalculation, PowersOfTenAndWiresPastTheSeries) {
   EXPECT_EQ(thin.count("primary-wire"), 0U);
   const std::map<std::string, std::string> thick = named_by_calculation({"3e38", "1e-6", "1"});
   EXPECT_EQ(thick.at("primary-turns"), "5,3·10⁷");
-  EXPECT_EQ(thick.at("primary-whole-turns"), "5,3·10⁷");
+  EXPECT_EQ(thick.at("advised-primary-turns"), "5,3·10⁷");
   EXPECT_EQ(thick.count("primary-wire-thicker"), 1U);
   EXPECT_EQ(thick.count("secondary-wire-thicker"), 1U);
 }
 
-TEST(PageCalculation, AFieldIsReadUpToItsByteBudget) {
+TEST(PageCalculation, AFieldIsReadWholeWithinItsByteBudget) {
   // 257 characters of four bytes each: the most the page passes of a field,
-  // and one character too many.
+  // and one character too many; what goes beyond the budget is never read
+  // as if the field ended there.
   const std::string emoji = "😀";
   ASSERT_EQ(repeated(emoji, winding::page::kFieldLength).size(), winding::page::kFieldBytes);
   const std::string at_budget = repeated(emoji, winding::page::kFieldLength);
-  const std::string beyond = at_budget + repeated("7", 1000);
+  // Within its first kFieldBytes bytes, this one would read as 100 W.
+  const std::string beyond = "100" + repeated(" ", 1025) + "W";
   const std::string longest = repeated(emoji, winding::page::kMaxAnswerCharacters);
   const std::map<std::string, std::string> named =
       named_by_calculation({at_budget, beyond, longest});
   const std::string quote = "„" + repeated(emoji, 40) + "…”";
   EXPECT_EQ(named.at("error-power"), "Moc przetwornicy: " + quote + " ma ponad 256 znaków.");
-  EXPECT_EQ(named.at("error-core-area"), "Przekrój rdzenia: " + quote + " ma ponad 256 znaków.");
+  EXPECT_EQ(named.at("error-core-area"), "Przekrój rdzenia: „100…” ma ponad 256 znaków.");
   EXPECT_EQ(named.at("error-secondary-voltage"),
             "Napięcie uzwojenia wtórnego: " + quote + kInWords + "12.");
   EXPECT_EQ(named.count("power"), 0U) << "no numbers without all three answers";

@@ -1,12 +1,15 @@
-// What to wind beside the exact results: whole turns, rounded up but never
-// past a count that is whole within a float's error, and the thinnest
-// nominal wire not thinner than the computed one.
+// What to wind beside the exact results: whole turns rounded up from the
+// counts as written, the voltage they give, a closer pair where that is far
+// from the one asked, and the thinnest nominal wire not thinner than the
+// computed one as written.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -22,24 +25,28 @@ struct TurnsCase {
   double whole;
 };
 
-TEST(WholeTurns, RoundedUpAtLeastOneAndNeverPastAWholeCount) {
+TEST(WholeTurns, RoundedUpFromTheCountAsWrittenAtLeastOne) {
   const std::vector<TurnsCase> cases{
       {5.3, 6},
       {8.48, 9},
-      // A core of 5,3 cm², as the calculation takes it, gives 10 turns.
-      {static_cast<double>(winding::kTurnsConstant / 5.3F), 10},
       {10, 10},
-      {10.000001, 10},  // a float's last bit above 10
+      // Written "10": above 10 by more than a float's error, and still 10.
+      {10.000003, 10},
       {9.999999, 10},
+      {9.99999, 10},
+      // Written "10,0001": more than ten turns.
       {10.0001, 11},
-      // Below one turn, one.
+      {1.000004, 1},
+      {1.00001, 2},
+      // Below one turn, one; none at all, one too.
       {0.636, 1},
       {0.99999994, 1},
       {1e-30, 1},
-      {1.0000001, 1},
-      {1.001, 2},
-      // Counts beyond a float's fraction are whole already.
-      {3e38, 3e38},
+      {0, 1},
+      // Six digits and more are whole as written: "1,23457·10⁶".
+      {123456.7, 123457},
+      {1234567.4, 1234570},
+      {3e20, 3e20},
   };
   for (const TurnsCase& each : cases) {
     EXPECT_EQ(winding::whole_turns(each.exact), each.whole) << each.exact;
@@ -52,22 +59,24 @@ struct WireCase {
   std::uint16_t micrometres;
 };
 
-TEST(NominalWire, TheThinnestOfTheSeriesNotThinnerThanComputed) {
+TEST(NominalWire, TheThinnestOfTheSeriesNotThinnerThanComputedAsWritten) {
   const std::vector<WireCase> cases{
-      {static_cast<double>(0.6F), WireFit::nominal, 600},  // exactly nominal
+      {static_cast<double>(0.6F), WireFit::nominal, 600},  // written "0,6"
+      {0.6000004, WireFit::nominal, 600},                  // written "0,6" too
       {0.59902, WireFit::nominal, 600},
-      {0.6001, WireFit::nominal, 630},  // just above one
+      {0.600001, WireFit::nominal, 630},  // written "0,600001"
       {2.18731, WireFit::nominal, 2240},
       {0.09, WireFit::nominal, 90},  // the last of R20
       {0.0905, WireFit::nominal, 100},
       {0.1001, WireFit::nominal, 106},  // R40 from 0,100
       // The ends of the series, and past them.
       {static_cast<double>(0.02F), WireFit::nominal, 20},
-      {0.0199, WireFit::thinner_than_series, 0},
+      {0.0199999, WireFit::thinner_than_series, 0},
       {1.19684e-21, WireFit::thinner_than_series, 0},
       {static_cast<double>(5.0F), WireFit::nominal, 5000},
       {4.99, WireFit::nominal, 5000},
-      {5.001, WireFit::thicker_than_series, 0},
+      {5.00001, WireFit::thicker_than_series, 0},
+      {3e30, WireFit::thicker_than_series, 0},
   };
   for (const WireCase& each : cases) {
     const winding::Wire wire = winding::nominal_wire(each.diameter);
@@ -84,15 +93,6 @@ TEST(NominalWire, TheSeriesRisesAndEndsWhereItsStandardDoes) {
   EXPECT_EQ(winding::kNominalWires.back(), 5000);
 }
 
-struct PlanCase {
-  winding::Answers answers;
-  double primary_turns;
-  double secondary_turns;
-  double secondary_voltage;
-  bool primary_below_one;
-  bool secondary_below_one;
-};
-
 TEST(WindingPlan, AWireShownNominalIsThatWire) {
   // 0,600002 mm, which the results show as 0,6 mm.
   const winding::Answers answers{251.32035F, 10, 160};
@@ -102,34 +102,116 @@ TEST(WindingPlan, AWireShownNominalIsThatWire) {
   EXPECT_EQ(plan.windings[0].wire.micrometres, 600);
 }
 
-TEST(WindingPlan, WholePrimaryTurnsAndTheSecondaryScaledFromThem) {
+// A pair of whole turns: primary, secondary, the voltage they give and how
+// far over the asked one, in whole per cent.
+struct Pair {
+  double primary;
+  double secondary;
+  double voltage;
+  double percent_over;
+};
+
+struct PlanCase {
+  winding::Answers answers;
+  Pair advised;
+  std::optional<Pair> closer;
+  bool primary_below_one;  // the exact count, as written
+  bool secondary_below_one;
+};
+
+void expect_pair(const winding::TurnsPair& pair, const Pair& expected) {
+  EXPECT_EQ(std::make_tuple(pair.primary_turns, pair.secondary_turns, pair.percent_over),
+            std::make_tuple(expected.primary, expected.secondary, expected.percent_over));
+  EXPECT_NEAR(pair.secondary_voltage, expected.voltage, expected.voltage * 1e-5);
+  EXPECT_DOUBLE_EQ(pair.volts_per_turn, winding::kPrimaryVoltage / expected.primary);
+}
+
+TEST(WindingPlan, WholeTurnsTheirVoltageAndACloserPair) {
   const std::vector<PlanCase> cases{
-      // z1 = 8,48 and z2 = 0,636: 9 turns, and even one secondary turn gives
-      // 160 / 9 V.
-      {{250.5F, 6.25F, 12}, 9, 1, 160.0 / 9, false, true},
-      {{100, 10, 12}, 6, 1, 160.0 / 6, false, true},
-      {{500, 1, 230}, 53, 77, 160.0 * 77 / 53, false, false},
-      // Whole within a float's error: 10 turns, and 1 at 16 V.
-      {{100, 5.3F, 16}, 10, 1, 16, false, false},
-      {{100, 0.53F, 1.6F}, 100, 1, 1.6, false, false},
-      // A core larger than one turn needs: one turn.
-      {{100, 100, 80}, 1, 1, 160, true, true},
-      // As the results are written: 5,99999... is shown as 6 turns, and so wound.
-      {{100, 8.83333F, 12}, 6, 1, 160.0 / 6, false, true},
+      // 5,3 turns wound as 6, and the secondary's 0,45 as 1: 26,7 V for 12,
+      // 122 % over; 13 and 1 turns give 12,3 V.
+      {{100, 10, 12}, {6, 1, 160.0 / 6, 122}, Pair{13, 1, 160.0 / 13, 3}, false, true},
+      {{500, 25, 24}, {3, 1, 160.0 / 3, 122}, Pair{13, 2, 320.0 / 13, 3}, false, true},
+      {{250.5F, 6.25F, 12}, {9, 1, 160.0 / 9, 48}, Pair{13, 1, 160.0 / 13, 3}, false, true},
+      // The closer pair within 5 %, shown as 5 % (4,9 %).
+      {{60, 1.2F, 5}, {45, 2, 320.0 / 45, 42}, Pair{61, 2, 320.0 / 61, 5}, false, false},
+      // The secondary from the whole primary, 2 turns: from the exact 1,5
+      // it would be 1 turn, 80 V. The exact count shown, 0,937501, is below
+      // one turn.
+      {{100, 35.3333F, 100}, {2, 2, 160, 60}, Pair{8, 5, 100, 0}, false, true},
+      // A core larger than one turn needs.
+      {{100, 100, 80}, {1, 1, 160, 100}, Pair{2, 1, 80, 0}, true, true},
+      // Within 5 % already: 4 %, and 5 % shown (4,8 %).
+      {{1000, 5.3F, 230}, {10, 15, 240, 4}, std::nullopt, false, false},
+      {{100, 5.3F, 45.8F}, {10, 3, 48, 5}, std::nullopt, false, false},
+      // As written: 1,0000019 primary turns are shown as 1 and wound as 1,
+      // and the secondary's 9,00002 exact turns as 9; 100,00001 turns as 100.
+      {{100, 52.9999F, 1440}, {1, 9, 1440, 0}, std::nullopt, false, false},
+      {{100, 0.53F, 1.6F}, {100, 1, 1.6, 0}, std::nullopt, false, false},
+      // A tiny voltage: the closer pair's 5,499 % is shown as 5 %, at 15166
+      // primary turns, more than twice the advised.
+      {{100, 10, 0.01F}, {6, 1, 160.0 / 6, 266567}, Pair{15166, 1, 160.0 / 15166, 5}, false, true},
+      // Beyond a float's whole numbers.
+      {{3e38F, 1e-6F, 1}, {5.3e7, 331250, 1, 0}, std::nullopt, false, false},
   };
   for (const PlanCase& each : cases) {
-    const winding::WindingPlan plan =
-        winding::plan_windings(each.answers, winding::calculate(each.answers));
     const winding::Answers& answers = each.answers;
     SCOPED_TRACE(::testing::Message() << answers.power << " W, " << answers.core_area << " cm², "
                                       << answers.secondary_voltage << " V");
-    const winding::WoundWinding& primary = plan.windings[0];
-    const winding::WoundWinding& secondary = plan.windings[1];
-    EXPECT_EQ(std::make_tuple(primary.turns, secondary.turns, primary.below_one_turn,
-                              secondary.below_one_turn),
-              std::make_tuple(each.primary_turns, each.secondary_turns, each.primary_below_one,
-                              each.secondary_below_one));
-    EXPECT_DOUBLE_EQ(plan.secondary_voltage, each.secondary_voltage);
+    const winding::WindingPlan plan = winding::plan_windings(answers, winding::calculate(answers));
+    expect_pair(plan.advised, each.advised);
+    ASSERT_EQ(plan.closer.has_value(), each.closer.has_value());
+    if (each.closer) {
+      expect_pair(*plan.closer, *each.closer);
+    }
+    EXPECT_EQ(std::make_tuple(plan.windings[0].below_one_turn, plan.windings[1].below_one_turn),
+              std::make_tuple(each.primary_below_one, each.secondary_below_one));
+  }
+}
+
+TEST(WindingPlan, TheCloserPairHasTheFewestPrimaryTurnsWithinFivePerCent) {
+  // Every secondary voltage from 0,5 V to 1000 V in steps of 0,5 V, on cores
+  // that give from 1 to 60 primary turns: no primary count between the
+  // advised and the closer pair's is within 5 %.
+  for (int halves = 1; halves <= 2000; ++halves) {
+    for (int turns = 1; turns <= 60; ++turns) {
+      const double voltage = halves / 2.0;
+      const winding::TurnsPair advised = winding::turns_pair(turns, voltage);
+      const winding::Answers answers{100, winding::kTurnsConstant / static_cast<float>(turns),
+                                     static_cast<float>(voltage)};
+      const winding::WindingPlan plan =
+          winding::plan_windings(answers, winding::calculate(answers));
+      ASSERT_EQ(plan.advised.primary_turns, advised.primary_turns) << voltage << " V, " << turns;
+      if (advised.percent_over <= winding::kCloseEnoughPercent) {
+        EXPECT_FALSE(plan.closer) << voltage << " V, " << turns;
+        continue;
+      }
+      ASSERT_TRUE(plan.closer) << voltage << " V, " << turns;
+      EXPECT_LE(plan.closer->percent_over, winding::kCloseEnoughPercent);
+      for (double fewer = advised.primary_turns; fewer < plan.closer->primary_turns; ++fewer) {
+        ASSERT_GT(winding::turns_pair(fewer, voltage).percent_over, winding::kCloseEnoughPercent)
+            << voltage << " V, " << fewer << " primary turns before " << plan.closer->primary_turns;
+      }
+    }
+  }
+}
+
+TEST(WindingPlan, ACloserPairIsFoundAtAnyMagnitude) {
+  // From the least secondary voltage the page takes to the largest, on the
+  // smallest cores and the largest: the search ends, within 5 %.
+  for (int exponent = -36; exponent <= 38; ++exponent) {
+    for (const float core_area : {1e-30F, 1e-3F, 1.0F, 7.0F, 1e6F, 3e38F}) {
+      const winding::Answers answers{100, core_area, std::pow(10.0F, static_cast<float>(exponent))};
+      const winding::WindingPlan plan =
+          winding::plan_windings(answers, winding::calculate(answers));
+      SCOPED_TRACE(::testing::Message()
+                   << core_area << " cm², " << answers.secondary_voltage << " V");
+      EXPECT_GE(plan.advised.percent_over, 0);
+      if (plan.closer) {
+        EXPECT_LE(plan.closer->percent_over, winding::kCloseEnoughPercent);
+        EXPECT_GE(plan.closer->primary_turns, plan.advised.primary_turns);
+      }
+    }
   }
 }
 

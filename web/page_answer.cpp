@@ -149,9 +149,14 @@ Utf8Character first_character(std::string_view text) {
   return {code, size};
 }
 
-PageAnswer read_page_field(std::string_view field) {
+PageAnswer read_page_field(std::string_view field, bool whole) {
   PageAnswer answer;
   answer.typed = trimmed(field);
+  if (!whole) {
+    answer.problem = Problem::too_long;
+    answer.cut = true;
+    return answer;
+  }
   if (answer.typed.empty()) {
     answer.problem = Problem::empty;
     return answer;

@@ -43,6 +43,7 @@ struct PageAnswer {
   float value = 0.0F;
   Problem problem = Problem::none;
   std::string_view typed;  // the field's text without the blanks around it
+  bool cut = false;        // the field goes on beyond the text read of it
 };
 
 // The first character of UTF-8 text, which the page writes well formed, and
@@ -65,8 +66,9 @@ bool is_unseen(char32_t code);
 // no-break space. Shown as they are.
 bool is_digit_group_space(char32_t code);
 
-// Reads the UTF-8 text of a field.
-PageAnswer read_page_field(std::string_view field);
+// Reads the UTF-8 text of a field; `whole` says whether that is all of the
+// field, which is too long where it is not: no field is read in part.
+PageAnswer read_page_field(std::string_view field, bool whole = true);
 
 // The answers, in the order of kQuestions, that put a result or a step of the
 // working out of the range of numbers (infinite, or not a number); none when

@@ -17,15 +17,43 @@
 namespace winding::page {
 namespace {
 
-// What to wind: each winding's whole turns and wire, and, by their names
-// alone, what a note must say of them; and the secondary voltage they give.
+// A voltage to wind for needs no more than three significant digits, and
+// the notes read better with them: "26,7 V".
+constexpr int kVoltageDigits = 3;
+
+// A pair of whole turns, each of its numbers named after the pair.
+void add_pair(const char* pair_name, const TurnsPair& pair, NamedTexts& named) {
+  const auto add = [&named, pair_name](PairText text, std::string_view value) {
+    named.add(pair_name, kPairTexts[static_cast<std::size_t>(text)], value);
+  };
+  add(PairText::primary_turns, format_number(pair.primary_turns, kPolish).view());
+  add(PairText::scaled_secondary_turns, format_number(pair.scaled_secondary_turns, kPolish).view());
+  add(PairText::secondary_turns, format_number(pair.secondary_turns, kPolish).view());
+  add(PairText::secondary_voltage,
+      format_number(pair.secondary_voltage, kPolish, kVoltageDigits).view());
+  if (pair.percent_over > 0) {
+    add(PairText::percent_over, format_number(pair.percent_over, kPolish).view());
+  } else {
+    add(PairText::as_asked, "");
+  }
+  add(PairText::volts_per_turn, format_number(pair.volts_per_turn, kPolish, kVoltageDigits).view());
+}
+
+// What to wind: the advised turns, a closer pair where there is one, and for
+// each winding its wire, and by their names alone what a note must say.
 void add_plan(const WindingPlan& plan, NamedTexts& named) {
+  add_pair(kPairNames[0], plan.advised, named);
+  if (plan.closer) {
+    add_pair(kPairNames[1], *plan.closer, named);
+    if (plan.closer->primary_turns > 2 * plan.advised.primary_turns) {
+      named.add("", kCloserBeyondDouble, "");
+    }
+  }
   for (std::size_t i = 0; i < plan.windings.size(); ++i) {
     const WoundWinding& winding = plan.windings[i];
     const auto add = [&named, i](WindingText text, std::string_view value) {
       named.add(kWindingNames[i], kWindingTexts[static_cast<std::size_t>(text)], value);
     };
-    add(WindingText::whole_turns, format_number(winding.turns, kPolish).view());
     // The fits past the series follow the nominal one in WireFit, as their
     // names follow the wire's in WindingText.
     const auto fit = static_cast<std::size_t>(winding.wire.fit);
@@ -35,17 +63,18 @@ void add_plan(const WindingPlan& plan, NamedTexts& named) {
       add(WindingText::below_one_turn, "");
     }
   }
-  named.add("", kWoundSecondaryVoltage, format_number(plan.secondary_voltage, kPolish).view());
 }
 
 }  // namespace
 
-bool calculate_page(const std::array<std::string_view, kQuestionCount>& fields, NamedTexts& named) {
+bool calculate_page(const std::array<FieldText, kQuestionCount>& fields, NamedTexts& named) {
   std::array<PageAnswer, kQuestionCount> read;
   Answers answers;
   bool taken = true;
   for (std::size_t i = 0; i < read.size(); ++i) {
-    read[i] = read_page_field(fields[i].substr(0, kFieldBytes));
+    const std::string_view text = fields[i].text;
+    read[i] =
+        read_page_field(text.substr(0, kFieldBytes), fields[i].whole && text.size() <= kFieldBytes);
     answers.*kQuestions[i].answer = read[i].value;
     taken = taken && read[i].problem == Problem::none;
   }

@@ -49,6 +49,13 @@ WINDING_EXPORT(winding_page_texts) int winding_page_texts() {
   add_keys("results", winding::kResultLines);
   add_keys("steps", winding::kWorkingSteps);
   g_named.name("plan", "");
+  for (const char* const pair_name : winding::page::kPairNames) {
+    for (const char* const text : winding::page::kPairTexts) {
+      g_named += pair_name;
+      g_named += text;
+      g_named += " ";
+    }
+  }
   for (const char* const winding_name : winding::page::kWindingNames) {
     for (const char* const text : winding::page::kWindingTexts) {
       g_named += winding_name;
@@ -56,7 +63,7 @@ WINDING_EXPORT(winding_page_texts) int winding_page_texts() {
       g_named += " ";
     }
   }
-  g_named += winding::page::kWoundSecondaryVoltage;
+  g_named += winding::page::kCloserBeyondDouble;
   g_named.end();
   for (std::size_t i = 0; i < winding::kQuestions.size(); ++i) {
     const winding::Question& question = winding::kQuestions[i];

@@ -38,8 +38,9 @@ constexpr auto kLongestAnswer = decimal_digits<kMaxAnswerCharacters>();
 constexpr std::size_t kQuotedCharacters = 40;
 
 // What was typed, in Polish quotes, letters as letters: only characters that
-// cannot be seen are written as their code, "[U+200B]".
-void append_quoted(std::string_view typed, ErrorLine& line) {
+// cannot be seen are written as their code, "[U+200B]". An ellipsis ends
+// what goes on beyond the quote, or beyond the text read of a field.
+void append_quoted(std::string_view typed, bool cut, ErrorLine& line) {
   line += "„";
   std::size_t quoted = 0;
   for (; !typed.empty() && quoted < kQuotedCharacters; ++quoted) {
@@ -60,7 +61,7 @@ void append_quoted(std::string_view typed, ErrorLine& line) {
     }
     typed.remove_prefix(character.size);
   }
-  line += typed.empty() ? "”" : "…”";
+  line += typed.empty() && !cut ? "”" : "…”";
 }
 
 }  // namespace
@@ -128,7 +129,7 @@ ErrorLine error_line(std::size_t position, const PageAnswer& answer) {
         line += name;
         break;
       case 'q':
-        append_quoted(answer.typed, line);
+        append_quoted(answer.typed, answer.cut, line);
         break;
       case 'e':
         line += kAnswerExamples[position];

@@ -37,16 +37,20 @@ WINDING_EXPORT(winding_field_length) int winding_field_length() {
 // Where the named texts of the last calculation are.
 WINDING_EXPORT(winding_named_texts) const char* winding_named_texts() { return g_named.data(); }
 
-// Reads the three fields, the given number of bytes of each, and names what
-// the page shows of them. Returns their size in bytes, -1 if any was cut.
+// Reads the three fields, the given number of bytes of each and whether
+// that is all of it, and names what the page shows of them. Returns their
+// size in bytes, -1 if any was cut.
 WINDING_EXPORT(winding_calculate)
-int winding_calculate(int power_bytes, int core_area_bytes, int secondary_voltage_bytes) {
+int winding_calculate(int power_bytes, bool power_whole, int core_area_bytes, bool core_area_whole,
+                      int secondary_voltage_bytes, bool secondary_voltage_whole) {
   const std::array<int, winding::kQuestionCount> sizes{power_bytes, core_area_bytes,
                                                        secondary_voltage_bytes};
-  std::array<std::string_view, winding::kQuestionCount> fields;
+  const std::array<bool, winding::kQuestionCount> whole{power_whole, core_area_whole,
+                                                        secondary_voltage_whole};
+  std::array<winding::page::FieldText, winding::kQuestionCount> fields;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const std::size_t size = std::min(static_cast<std::size_t>(std::max(sizes[i], 0)), kFieldBytes);
-    fields[i] = {g_fields.data() + i * kFieldBytes, size};
+    fields[i] = {{g_fields.data() + i * kFieldBytes, size}, whole[i]};
   }
   return winding::page::calculate_page(fields, g_named) ? g_named.size() : -1;
 }
