@@ -4,7 +4,8 @@
 // with a point as the decimal mark; the web page's number, with a point or a
 // comma; and the page's reader of a field, whose every answer taken must be
 // such a number, greater than zero and finite, read from the field's text
-// without the blanks around it. No line the page says of a field, in any of
+// without the blanks around it (and without the spaces between groups of three
+// digits of its whole part). No line the page says of a field, in any of
 // its three, is ever cut to fit.
 
 #include <algorithm>
@@ -141,6 +142,22 @@ bool page_number_as_the_oracle_reads_it(std::string_view word) {
   }
 }
 
+// A number with the digits of its whole part in groups of three, a space, a
+// no-break, a figure, a thin or a narrow no-break space between them, as the
+// page takes it: without those spaces; any other text as it is.
+std::string without_group_spaces(std::string_view typed) {
+  static const std::regex kGrouped(
+      "([+-]?[0-9]{1,3})((?:(?: |\xC2\xA0|\xE2\x80\x87|\xE2\x80\x89|\xE2\x80\xAF)[0-9]{3})+)"
+      "([^0-9].*)?");
+  static const std::regex kSpace("[^0-9]+");
+  std::string text(typed);
+  std::smatch grouped;
+  if (!std::regex_match(text, grouped, kGrouped)) {
+    return text;
+  }
+  return grouped[1].str() + std::regex_replace(grouped[2].str(), kSpace, "") + grouped[3].str();
+}
+
 bool page_field_takes_only_what_it_can_compute(std::string_view field) {
   const winding::page::PageAnswer answer = winding::page::read_page_field(field);
   if (answer.problem != winding::page::Problem::none) {
@@ -148,8 +165,8 @@ bool page_field_takes_only_what_it_can_compute(std::string_view field) {
   }
   const std::size_t begin = field.find_first_not_of(kBlanks);
   const std::size_t end = field.find_last_not_of(kBlanks) + 1;
-  const std::optional<float> read =
-      winding::read_decimal_number(answer.typed, winding::DecimalMark::point_or_comma);
+  const std::optional<float> read = winding::read_decimal_number(
+      without_group_spaces(answer.typed), winding::DecimalMark::point_or_comma);
   return begin != std::string_view::npos && answer.typed == field.substr(begin, end - begin) &&
          read && std::memcmp(&*read, &answer.value, sizeof answer.value) == 0 && answer.value > 0 &&
          std::isfinite(answer.value);

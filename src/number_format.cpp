@@ -229,8 +229,12 @@ void write_exponent(int exponent, Notation notation, NumberText& text) {
   text += {suffix.data() + 3 - hundreds, 2 + hundreds};
 }
 
+// A Polish reader groups the digits of a whole part of five digits or more.
+constexpr std::size_t kLeastGroupedDigits = 5;
+
 // %g: fixed notation when the exponent is from -4 to 5, otherwise d.ddddde+XX
-// (three exponent digits from 100); trailing zeros and a trailing point dropped.
+// (three exponent digits from 100); trailing zeros and a trailing point
+// dropped. A Polish reader's digits are grouped.
 void write_general_notation(const Rounded& number, Notation notation, NumberText& text) {
   const char mark = notation == Notation::polish ? ',' : '.';
   std::array<char, kSignificantDigits> digits{};
@@ -258,7 +262,16 @@ void write_general_notation(const Rounded& number, Notation notation, NumberText
       return;
     }
     const auto point = static_cast<std::size_t>(exponent) + 1;
-    write_digits(0, point);
+    if (notation == Notation::polish && point >= kLeastGroupedDigits) {
+      // "53 000": in threes from the point, a narrow no-break space between.
+      for (std::size_t from = 0, to = point % 3 == 0 ? 3 : point % 3; from < point;
+           from = to, to += 3) {
+        text += from == 0 ? "" : "\u202F";
+        write_digits(from, to);
+      }
+    } else {
+      write_digits(0, point);
+    }
     if (significant > point) {
       text += {&mark, 1};
       write_digits(point, significant);

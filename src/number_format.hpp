@@ -12,8 +12,10 @@ namespace winding {
 using NumberText = FixedText<24>;
 
 // How a front end writes a number: as the classic locale's printf does, or
-// as a Polish reader writes one, with a decimal comma in the point's place
-// and a power of ten in superscript: "1,19684·10⁻²¹", "5,3·10⁶".
+// as a Polish reader writes one, with a decimal comma in the point's place,
+// a whole part of five digits or more in groups of three with a narrow
+// no-break space between them, and a power of ten in superscript:
+// "1,19684·10⁻²¹", "5,3·10⁶", "53 000".
 enum class Notation { classic, polish };
 
 // A number as the program prints it: what printf's %g writes for it as a

@@ -114,7 +114,12 @@ struct PolishCase {
 TEST(NumberFormat, WritesAPolishReadersNotationWithTheSameDigits) {
   const std::vector<PolishCase> cases{
       {0.378475, "0,378475"},
-      {33125, "33125"},
+      // A whole part of five digits or more, in threes.
+      {1234.5, "1234,5"},
+      {33125, "33\u202F125"},
+      {12345.6, "12\u202F345,6"},
+      {-397500, "-397\u202F500"},
+      {100000, "100\u202F000"},
       {-0.25, "-0,25"},
       {5.3e6, "5,3·10⁶"},
       {1.5e-5, "1,5·10⁻⁵"},
@@ -134,6 +139,10 @@ TEST(NumberFormat, WritesAPolishReadersNotationWithTheSameDigits) {
     // The same digits as printf's.
     std::string digits(polish.view().substr(0, polish.view().find("·")));
     std::replace(digits.begin(), digits.end(), ',', '.');
+    for (std::size_t space = digits.find("\u202F"); space != std::string::npos;
+         space = digits.find("\u202F")) {
+      digits.erase(space, std::string_view("\u202F").size());
+    }
     EXPECT_EQ(classic.substr(0, classic.find('e')), digits);
   }
 }

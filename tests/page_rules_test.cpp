@@ -76,8 +76,12 @@ Said said_of(std::string_view field, std::size_t position = 0, bool whole = true
   return {answer.problem, std::string(line.view())};
 }
 
-const std::string kHint = " nie jest liczbą. Wpisz samą liczbę, bez jednostki i spacji.";
-const std::string kInWords = " nie jest liczbą. Wpisz liczbę cyframi, np. ";
+// The lines' hints; a one-letter word, and "np.", are tied to the word after
+// them by a no-break space.
+const std::string kHint = " nie jest liczbą. Wpisz samą liczbę, bez jednostki i\u00A0spacji.";
+const std::string kInWords = " nie jest liczbą. Wpisz liczbę cyframi, np.\u00A0";
+const std::string kHowToWrite =
+    " nie jest liczbą. Wpisz cyfry, z\u00A0najwyżej jednym przecinkiem, np.\u00A0";
 
 struct FieldCase {
   std::string field;
@@ -97,20 +101,21 @@ TEST(PageField, ProblemAndLineWordForWord) {
       {"pięćset", Problem::in_words, "Moc przetwornicy: „pięćset”" + kInWords + "500."},
       {"inf", Problem::in_words, "Moc przetwornicy: „inf”" + kInWords + "500."},
       {"a\tb", Problem::in_words, "Moc przetwornicy: „a[U+0009]b”" + kInWords + "500."},
-      {"−100", Problem::not_a_number, "Moc przetwornicy: „−100” nie jest liczbą."},
-      {"12.5.3", Problem::not_a_number, "Moc przetwornicy: „12.5.3” nie jest liczbą."},
-      {"12,5,3", Problem::not_a_number, "Moc przetwornicy: „12,5,3” nie jest liczbą."},
+      {"−100", Problem::not_a_number, "Moc przetwornicy: „−100”" + kHowToWrite + "500."},
+      {"12.5.3", Problem::not_a_number, "Moc przetwornicy: „12.5.3”" + kHowToWrite + "500."},
+      {"12,5,3", Problem::not_a_number, "Moc przetwornicy: „12,5,3”" + kHowToWrite + "500."},
       // A unit has no digit but its power, last.
-      {"0x10", Problem::not_a_number, "Moc przetwornicy: „0x10” nie jest liczbą."},
-      {"12x34", Problem::not_a_number, "Moc przetwornicy: „12x34” nie jest liczbą."},
-      {"12V5m", Problem::not_a_number, "Moc przetwornicy: „12V5m” nie jest liczbą."},
+      {"0x10", Problem::not_a_number, "Moc przetwornicy: „0x10”" + kHowToWrite + "500."},
+      {"12x34", Problem::not_a_number, "Moc przetwornicy: „12x34”" + kHowToWrite + "500."},
+      {"12V5m", Problem::not_a_number, "Moc przetwornicy: „12V5m”" + kHowToWrite + "500."},
       {"10 cm2", Problem::number_and_more, "Moc przetwornicy: „10 cm2”" + kHint},
       {"100mm2", Problem::number_and_more, "Moc przetwornicy: „100mm2”" + kHint},
       {"100W", Problem::number_and_more, "Moc przetwornicy: „100W”" + kHint},
       {"10 cm²", Problem::number_and_more, "Moc przetwornicy: „10 cm²”" + kHint},
       {"12 V", Problem::number_and_more, "Moc przetwornicy: „12 V”" + kHint},
-      {"1 000", Problem::number_and_more, "Moc przetwornicy: „1 000”" + kHint},
-      {"1\u00A0000", Problem::number_and_more, "Moc przetwornicy: „1\u00A0000”" + kHint},
+      // Digits grouped other than by threes.
+      {"1 00", Problem::number_and_more, "Moc przetwornicy: „1 00”" + kHint},
+      {"10\u00A000 0", Problem::number_and_more, "Moc przetwornicy: „10\u00A000 0”" + kHint},
       {"1,5\u202FkV", Problem::number_and_more, "Moc przetwornicy: „1,5\u202FkV”" + kHint},
       // Whatever cannot be seen between the digits is told the same.
       {"1\u200B2", Problem::number_and_more, "Moc przetwornicy: „1[U+200B]2”" + kHint},
@@ -133,6 +138,43 @@ TEST(PageField, ProblemAndLineWordForWord) {
     const Said said = said_of(each.field);
     EXPECT_EQ(said.problem, each.problem) << each.field;
     EXPECT_EQ(said.line, each.line) << each.field;
+  }
+}
+
+struct GroupedCase {
+  std::string field;
+  Problem problem;
+  float value;
+};
+
+TEST(PageField, DigitsGroupedByThreesAreOneNumber) {
+  // As a Polish hand or locale writes them: a space, a no-break, a narrow
+  // no-break, a thin or a figure space between groups of three digits of
+  // the whole part, the first of one to three.
+  const std::vector<GroupedCase> cases{
+      {"1 000", Problem::none, 1000},
+      {"53 000,5", Problem::none, 53000.5F},
+      {"1\u00A0000", Problem::none, 1000},
+      {"1\u202F000", Problem::none, 1000},
+      {"1\u2009000", Problem::none, 1000},
+      {"1\u2007000", Problem::none, 1000},
+      {"+12 345 678", Problem::none, 12345678},
+      {" 250 000.5 ", Problem::none, 250000.5F},
+      // Not by threes, or not one space between them: not a number.
+      {"1 00", Problem::number_and_more, 0},
+      {"1 0000", Problem::number_and_more, 0},
+      {"1000 000", Problem::number_and_more, 0},
+      {"1  000", Problem::number_and_more, 0},
+      {"1 000,000 5", Problem::number_and_more, 0},
+      {"1 000 V", Problem::number_and_more, 0},
+      // Read, then refused as any number is.
+      {"-1 000", Problem::not_positive, -1000},
+      {"0 000", Problem::not_positive, 0},
+  };
+  for (const GroupedCase& each : cases) {
+    const winding::page::PageAnswer answer = winding::page::read_page_field(each.field);
+    EXPECT_EQ(answer.problem, each.problem) << each.field;
+    EXPECT_EQ(answer.value, each.value) << each.field;
   }
 }
 
@@ -210,7 +252,7 @@ TEST(PageField, TheLongestLineOfEachKindIsWhole) {
         {repeated(widest, longest + 1), Problem::too_long,
          label + ": " + quote + " ma ponad 256 znaków."},
         {repeated(widest, longest), Problem::not_a_number,
-         label + ": " + quote + " nie jest liczbą."},
+         label + ": " + quote + kHowToWrite + example + "."},
         {repeated(widest, longest - 1) + "1", Problem::number_and_more,
          label + ": " + quote + kHint},
         {repeated(widest, longest - 1) + "ą", Problem::in_words,
@@ -277,6 +319,7 @@ TEST(PageCalculation, NamesEachNumberWithADecimalComma) {
       {"secondary-current", "18,7875"},
       {"secondary-wire-area", "3,7575"},
       {"voltage-ratio", "13,3333"},
+      {"status", "Obliczono wyniki."},
       // What to wind: whole turns, the secondary's from the whole primary's,
       // the voltage they give to three digits and how far over 12 V, and the
       // volts of a turn on the primary as wound, 160 V over 6 turns.
@@ -348,6 +391,45 @@ TEST(PageCalculation, AFieldIsReadWholeWithinItsByteBudget) {
   EXPECT_EQ(named.at("error-secondary-voltage"),
             "Napięcie uzwojenia wtórnego: " + quote + kInWords + "12.");
   EXPECT_EQ(named.count("power"), 0U) << "no numbers without all three answers";
+}
+
+struct AnnouncementCase {
+  std::array<std::string_view, winding::kQuestionCount> fields;
+  std::string said;
+};
+
+TEST(PageCalculation, AnnouncesTheFirstAnswerRefusedWithItsLineAndNamesTheOthers) {
+  const std::vector<AnnouncementCase> cases{
+      {{"100", "10", "12"}, "Obliczono wyniki."},
+      {{"250,5", "6,25", "12v"}, "Nie obliczono. Napięcie uzwojenia wtórnego: „12v”" + kHint},
+      {{"", "12 V", "abc"},
+       "Nie obliczono. Podaj moc przetwornicy. Do poprawienia są też pola „Przekrój rdzenia” "
+       "i\u00A0„Napięcie uzwojenia wtórnego”."},
+      {{"100", "1e-30", "1e30"},
+       "Nie obliczono. Przekrój rdzenia: z\u00A0tą wartością wynik wychodzi poza zakres obliczeń. "
+       "Do poprawienia jest też pole „Napięcie uzwojenia wtórnego”."},
+  };
+  for (const AnnouncementCase& each : cases) {
+    EXPECT_EQ(named_by_calculation(each.fields).at("status"), each.said);
+  }
+}
+
+TEST(SpokenUnit, AUnitAsAPolishVoiceSaysItAfterAName) {
+  const std::vector<std::array<std::string_view, 2>> cases{
+      {"W", "w watach"},  {"cm²", "w centymetrach kwadratowych"},
+      {"V", "w woltach"}, {"mm", "w milimetrach"},
+      {"", ""},
+  };
+  for (const auto& [unit, spoken] : cases) {
+    EXPECT_EQ(winding::page::spoken_unit(unit), spoken) << unit;
+  }
+  // Every unit of a question or a result that is a symbol is said in words.
+  for (const winding::Question& question : winding::kQuestions) {
+    EXPECT_STRNE(winding::page::spoken_unit(question.unit), "") << question.key;
+  }
+  for (const winding::ResultLine& line : winding::kResultLines) {
+    EXPECT_EQ(*line.unit == '\0', *winding::page::spoken_unit(line.unit) == '\0') << line.key;
+  }
 }
 
 struct BlameCase {

@@ -79,6 +79,44 @@ bool is_number_and_more(std::string_view typed) {
   return read_decimal_number(number.view(), kPageDecimalMark) && is_unit(typed);
 }
 
+// A number whose whole part is written in groups of three digits, as a
+// Polish hand or locale writes "1 000" and "53 000,5": the number as read
+// with the spaces between its groups left out; none if it is not written so.
+std::optional<float> read_grouped_number(std::string_view typed) {
+  FixedText<kMaxAnswerCharacters> number;
+  std::string_view rest = typed;
+  const auto take_digits = [&rest, &number](std::size_t most) {
+    std::size_t taken = 0;
+    for (; taken < most && !rest.empty() && is_digit(static_cast<char32_t>(rest.front()));
+         ++taken) {
+      number += rest.substr(0, 1);
+      rest.remove_prefix(1);
+    }
+    return taken;
+  };
+  if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+    number += rest.substr(0, 1);
+    rest.remove_prefix(1);
+  }
+  constexpr std::size_t kGroup = 3;
+  if (take_digits(kGroup) == 0) {
+    return std::nullopt;
+  }
+  std::size_t groups = 0;
+  for (Utf8Character space = first_character(rest); is_digit_group_space(space.code);
+       space = first_character(rest), ++groups) {
+    rest.remove_prefix(space.size);
+    if (take_digits(kGroup) != kGroup) {
+      return std::nullopt;
+    }
+  }
+  if (groups == 0 || (!rest.empty() && is_digit(static_cast<char32_t>(rest.front())))) {
+    return std::nullopt;
+  }
+  number += rest;
+  return read_decimal_number(number.view(), kPageDecimalMark);
+}
+
 // Whether the text is a word: letters, and no digit.
 bool is_in_words(std::string_view typed) { return has(typed, is_letter) && !has(typed, is_digit); }
 
@@ -169,7 +207,10 @@ PageAnswer read_page_field(std::string_view field, bool whole) {
     answer.problem = Problem::too_long;
     return answer;
   }
-  const std::optional<float> number = read_decimal_number(answer.typed, kPageDecimalMark);
+  std::optional<float> number = read_decimal_number(answer.typed, kPageDecimalMark);
+  if (!number) {
+    number = read_grouped_number(answer.typed);
+  }
   if (!number) {
     answer.problem = is_number_and_more(answer.typed) ? Problem::number_and_more
                      : is_in_words(answer.typed)      ? Problem::in_words

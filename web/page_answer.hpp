@@ -1,9 +1,10 @@
 #pragma once
 
 // How the page reads the answer typed into one of its fields: by the
-// console's own rules for a number, a decimal comma read as the point, and
-// then by what only the page asks of an answer, so that whatever it takes
-// gives results that are numbers.
+// console's own rules for a number, a decimal comma read as the point and
+// the digits of its whole part grouped by threes or not ("1 000"), and then
+// by what only the page asks of an answer, so that whatever it takes gives
+// results that are numbers.
 
 #include <array>
 #include <cstddef>
@@ -32,7 +33,7 @@ enum class Problem {
   too_long,            // more than kMaxAnswerCharacters characters
   not_a_number,        // not written as a number
   in_words,            // letters and no digit: "pięćset"
-  number_and_more,     // a number with a unit or spaces: "12 V", "100W", "1 000"
+  number_and_more,     // a number with a unit or spaces: "12 V", "100W", "1 00"
   too_large,           // a number too large for the calculator
   too_small,           // a number so small that the calculator takes it as zero
   not_positive,        // zero or a negative number
@@ -63,7 +64,8 @@ bool is_unseen(char32_t code);
 
 // What may stand between the groups of digits of "1 000", as typed or as a
 // Polish locale writes it: a space, a no-break, a figure, a thin and a narrow
-// no-break space. Shown as they are.
+// no-break space. Shown as they are; one between groups of three digits of a
+// number's whole part is read as nothing.
 bool is_digit_group_space(char32_t code);
 
 // Reads the UTF-8 text of a field; `whole` says whether that is all of the

@@ -100,6 +100,11 @@ bool calculate_page(const std::array<FieldText, kQuestionCount>& fields, NamedTe
     }
     named.end();
   }
+  const Announcement said = announcement(read);
+  if (said.cut()) {
+    return false;
+  }
+  named.add("", "status", said.view());
   if (!taken) {
     return true;
   }

@@ -46,7 +46,8 @@ struct FieldText {
 
 // What the page shows for the answers in its fields, in the order of
 // kQuestions. Names the line of each answer it refuses ("error-" and its
-// key), and, when it takes all three, each answer as taken and each result
+// key), what it announces of a press of its button ("status"), and, when it
+// takes all three, each answer as taken and each result
 // and step of the working (by their keys), each number with a decimal comma
 // and its power of ten as a Polish reader writes it, and what to wind. False
 // if a line was cut to fit, a fault of the page: its longest lines must fit.

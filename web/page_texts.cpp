@@ -37,7 +37,9 @@ void add_keys(std::string_view name, const Keyed& keyed) {
 // of the results ("results"), of the working's steps ("steps") and of what
 // to wind ("plan"); each question's label, unit, name in a link and example
 // of an answer written as it should be ("label-", "unit-", "link-",
-// "example-" and its key), each result's and step's unit, each constant of
+// "example-" and its key), each question's and result's unit as a screen
+// reader should say it ("spoken-unit-" and its key), each result's and
+// step's unit, each constant of
 // the formulas (its key) and its unit, the unit of a count of turns
 // ("unit-turns"), the ends of the series of nominal wires ("thinnest-wire",
 // "thickest-wire"), how many characters a field takes and lets be typed
@@ -75,9 +77,11 @@ WINDING_EXPORT(winding_page_texts) int winding_page_texts() {
     g_named.add("unit-", question.key, question.unit);
     g_named.add("link-", question.key, question.link_name);
     g_named.add("example-", question.key, winding::page::kAnswerExamples[i]);
+    g_named.add("spoken-unit-", question.key, winding::page::spoken_unit(question.unit));
   }
   for (const winding::ResultLine& line : winding::kResultLines) {
     g_named.add("unit-", line.key, line.unit);
+    g_named.add("spoken-unit-", line.key, winding::page::spoken_unit(line.unit));
   }
   for (const winding::WorkingStep& step : winding::kWorkingSteps) {
     g_named.add("unit-", step.key, step.unit);

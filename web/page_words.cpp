@@ -100,17 +100,19 @@ ErrorLine error_line(std::size_t position, const PageAnswer& answer) {
   // answer's name with a capital, of %n without, of %q what was typed,
   // quoted, of %e an answer written as it should be, and of %L the longest
   // answer in characters.
+  // A one-letter word and the word after it, and "np." and its example,
+  // stay on one line: a no-break space between them.
   constexpr std::array<std::string_view, 10> kLines{
       "",
       "Podaj %n.",
       "%N: %q ma ponad %L znaków.",
-      "%N: %q nie jest liczbą.",
-      "%N: %q nie jest liczbą. Wpisz liczbę cyframi, np. %e.",
-      "%N: %q nie jest liczbą. Wpisz samą liczbę, bez jednostki i spacji.",
+      "%N: %q nie jest liczbą. Wpisz cyfry, z\u00A0najwyżej jednym przecinkiem, np.\u00A0%e.",
+      "%N: %q nie jest liczbą. Wpisz liczbę cyframi, np.\u00A0%e.",
+      "%N: %q nie jest liczbą. Wpisz samą liczbę, bez jednostki i\u00A0spacji.",
       "%N: %q to liczba za duża do obliczeń.",
       "%N: %q to liczba za mała do obliczeń.",
       "%N: wartość musi być większa od zera.",
-      "%N: z tą wartością wynik wychodzi poza zakres obliczeń.",
+      "%N: z\u00A0tą wartością wynik wychodzi poza zakres obliczeń.",
   };
   const std::string_view name = kAnswerNames[position];
   ErrorLine line;
@@ -141,6 +143,57 @@ ErrorLine error_line(std::size_t position, const PageAnswer& answer) {
     rest.remove_prefix(place + 2);
   }
   return line;
+}
+
+Announcement announcement(const std::array<PageAnswer, kQuestionCount>& read) {
+  Announcement said;
+  const auto* const first = std::find_if(read.begin(), read.end(), [](const PageAnswer& answer) {
+    return answer.problem != Problem::none;
+  });
+  if (first == read.end()) {
+    said += "Obliczono wyniki.";
+    return said;
+  }
+  const auto position = static_cast<std::size_t>(first - read.begin());
+  said += "Nie obliczono. ";
+  said += error_line(position, *first).view();
+  const auto refused = [&read](std::size_t i) { return read[i].problem != Problem::none; };
+  std::size_t others = 0;
+  for (std::size_t i = position + 1; i < read.size(); ++i) {
+    others += refused(i) ? 1U : 0U;
+  }
+  if (others > 0) {
+    said += others == 1 ? " Do poprawienia jest też pole " : " Do poprawienia są też pola ";
+    const char* separator = "";
+    for (std::size_t i = position + 1; i < read.size(); ++i) {
+      if (refused(i)) {
+        said += separator;
+        said += "„";
+        said += capitalised(kAnswerNames[i]).view();
+        said += "”";
+        separator = " i\u00A0";
+      }
+    }
+    said += ".";
+  }
+  return said;
+}
+
+const char* spoken_unit(std::string_view unit) {
+  // As a Polish voice says a unit after a name, where it would read a symbol
+  // as a word of its own: "W" as the word "w".
+  constexpr std::array<std::array<const char*, 2>, 4> kSpoken{{
+      {"W", "w watach"},
+      {"cm²", "w centymetrach kwadratowych"},
+      {"V", "w woltach"},
+      {"mm", "w milimetrach"},
+  }};
+  for (const auto& [symbol, words] : kSpoken) {
+    if (unit == symbol) {
+      return words;
+    }
+  }
+  return "";
 }
 
 }  // namespace winding::page
