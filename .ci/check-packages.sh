@@ -5,7 +5,8 @@
 # whole end-to-end table; every package of the program holds both manual
 # pages and no web page, the web page's package holds the release's page and
 # its site folder, and so does the .tar.gz; and the Windows .zip holds the
-# program, its licence and the Polish guide, with Windows line ends.
+# program, its licence and the Polish guide, with Windows line ends, and the
+# release's page, which the guide names.
 # Usage: .ci/check-packages.sh DIST_DIR TABLE_RUNNER
 set -euo pipefail
 dist=$(realpath "$1")
@@ -51,9 +52,12 @@ echo "page's package and in the .tar.gz"
 mkdir "$unpacked/windows"
 (cd "$unpacked/windows" && cmake -E tar xf "$dist"/winding_calculator-*-windows-x86_64.zip)
 cmp "$unpacked"/windows/*/winding_calculator.exe "$dist/winding_calculator.exe"
+cmp "$unpacked"/windows/*/winding_calculator.html "$dist/winding_calculator.html"
+grep -q "winding_calculator.html" "$unpacked"/windows/*/CZYTAJ.txt
 for text in LICENSE.txt CZYTAJ.txt; do
   if grep -qv $'\r$' "$unpacked"/windows/*/"$text"; then
     echo "$text in the .zip has a line without a Windows line end"; exit 1
   fi
 done
-echo "the .zip holds the Windows program, LICENSE.txt and CZYTAJ.txt with Windows line ends"
+echo "the .zip holds the Windows program, LICENSE.txt and CZYTAJ.txt with Windows line ends, and the"
+echo "release's page"

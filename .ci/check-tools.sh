@@ -76,6 +76,10 @@ check "rsvg-convert" rsvg-convert --width 16 --height 16 --output "$work/ok.png"
 check "icotool" icotool --create --output "$work/ok.ico" "$work/ok.png"
 check "wrestool" bash -c "x86_64-w64-mingw32-windres --version >/dev/null && wrestool --version"
 check "poppler" bash -c "pdfinfo -v && pdftotext -v && pdftoppm -v"
+printf '[Desktop Entry]\nType=Application\nName=ok\nExec=xdg-open ok\n' >"$work/ok.desktop"
+check "desktop-file-validate" desktop-file-validate "$work/ok.desktop"
+check "appstreamcli" appstreamcli --version
+check "gio and xdg-open" bash -c "gio help launch && xdg-open --version"
 for engine in chromium firefox webkit; do
   check "$engine and its driver" expect ok /usr/bin/python3 -c "
 import sys; sys.path.insert(0, '../tests')

@@ -29,7 +29,8 @@ packages=(cmake g++ clang clang-tidy clang-format cppcheck libgtest-dev googlete
           g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user
           libc6:arm64 libstdc++6:arm64 libc6:armhf libstdc++6:armhf mmdebstrap
           emscripten esbuild chromium chromium-driver python3-selenium disorderfs librsvg2-bin
-          firefox-esr python3-websocket webkit2gtk-driver xvfb)
+          firefox-esr python3-websocket webkit2gtk-driver xvfb
+          desktop-file-utils appstream xdg-utils libglib2.0-bin)
 # Node's package manager comes with some builds of Node and not with Debian's.
 command -v npm >/dev/null || packages+=(npm)
 # Installed without what they recommend: reprotest's diffoscope, every locale

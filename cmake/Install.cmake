@@ -2,8 +2,8 @@
 # program and its manual pages in English and in Polish (the web build
 # installs the web page: web/CMakeLists.txt); on Windows, the program with its
 # licence and a short Polish guide beside it, both with Windows line ends, as
-# Windows tools are shipped. The manual pages carry the project's version and
-# the release's date.
+# Windows tools are shipped, and the web page, where one is given. The manual
+# pages carry the project's version and the release's date.
 
 if(WIN32)
   configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
@@ -11,6 +11,18 @@ if(WIN32)
   install(TARGETS winding_calculator RUNTIME DESTINATION .)
   install(FILES "${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt" "${CMAKE_CURRENT_BINARY_DIR}/CZYTAJ.txt"
           DESTINATION .)
+  # The page is built by Emscripten, not by this toolchain: a release gives
+  # the one it built for its other files, so that every copy is the same.
+  set(WINDING_CALCULATOR_WEB_PAGE "" CACHE FILEPATH
+      "The web page already built (winding_calculator.html), to install beside the program")
+  if(WINDING_CALCULATOR_WEB_PAGE)
+    if(NOT EXISTS "${WINDING_CALCULATOR_WEB_PAGE}")
+      message(FATAL_ERROR "WINDING_CALCULATOR_WEB_PAGE: there is no ${WINDING_CALCULATOR_WEB_PAGE}")
+    endif()
+    install(FILES "${WINDING_CALCULATOR_WEB_PAGE}" DESTINATION . RENAME winding_calculator.html)
+  elseif(WINDING_CALCULATOR_PACKAGING)
+    message(STATUS "The .zip holds no web page: -DWINDING_CALCULATOR_WEB_PAGE=PATH gives one")
+  endif()
   return()
 endif()
 

@@ -6,7 +6,8 @@
 # cross-built, and the .deb of the web page for all of them, each build with
 # Debian's own .buildinfo and .changes; the web page alone, as that package
 # holds it; the .tar.gz of the static Linux program, with the page; and the
-# Windows program, bare and in a .zip with its licence and a Polish guide.
+# Windows program, bare and in a .zip with its licence, a Polish guide and the
+# page.
 #
 # A release is built from a commit, never from a working tree. In a clone,
 # the commit (HEAD, or the one given) is unpacked from git archive into a
@@ -113,8 +114,8 @@ for architecture in arm64 armhf; do
     step dpkg-buildpackage --no-sign -B -a "$architecture" -Pcross,nocheck)
 done
 
-# The page is built once, for its package: the page alone and the .tar.gz's
-# are the ones that package holds.
+# The page is built once, for its package: the page alone, the .tar.gz's and
+# the .zip's are the one that package holds.
 web_deb=$builds/debian/winding-calculator-web_${version}_all.deb
 step dpkg-deb --extract "$web_deb" "$builds/web"
 web=$builds/web/usr/share/winding-calculator
@@ -130,8 +131,9 @@ tar --create --directory "$builds/tarball/stage" --sort=name --format=gnu --owne
   --numeric-owner --mode=u+rw,go=u-w --mtime="@$SOURCE_DATE_EPOCH" "$tarball" |
   gzip -9n >"$builds/tarball/$tarball.tar.gz"
 
-# The Windows program, and its .zip with times and attributes set right.
-step cmake --preset windows -B "$builds/windows"
+# The Windows program, and its .zip, with the page, with times and attributes
+# set right.
+step cmake --preset windows -B "$builds/windows" -DWINDING_CALCULATOR_WEB_PAGE="$web/winding_calculator.html"
 step cmake --build "$builds/windows"
 step cpack --config "$builds/windows/CPackConfig.cmake" -B "$builds/windows"
 zip=$builds/windows/winding_calculator-$version-windows-x86_64.zip

@@ -99,10 +99,7 @@ class WebKit(Selenium):
     def __enter__(self):
         # Its helper processes may still be ending when the driver has quit.
         self.folder = tempfile.TemporaryDirectory(ignore_cleanup_errors=True)
-        self.display = subprocess.Popen(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        os.environ["DISPLAY"] = ":" + self.display.stdout.readline().strip()
+        self.display = virtual_display()
         for kind in ("cache", "data", "config"):
             os.environ["XDG_%s_HOME" % kind.upper()] = os.path.join(self.folder.name, kind)
             os.mkdir(os.path.join(self.folder.name, kind))
@@ -139,6 +136,16 @@ class WebKit(Selenium):
         # Its snapshot is of the last frame drawn: let the page draw first.
         self.run_async("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
         super().screenshot(path)
+
+
+def virtual_display():
+    """An Xvfb display of its own, which whatever starts after it shows on;
+    its process is the caller's to end."""
+    display = subprocess.Popen(
+        ["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
+        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    os.environ["DISPLAY"] = ":" + display.stdout.readline().strip()
+    return display
 
 
 def mini_browser():

@@ -4,7 +4,8 @@
 #   cmake -DSITE=folder -DTEMPLATE=sw.js.in -P service-worker.cmake
 
 file(GLOB files RELATIVE "${SITE}" "${SITE}/*")
-list(REMOVE_ITEM files sw.js)
+# robots.txt is for search engines; the page never asks for it.
+list(REMOVE_ITEM files sw.js robots.txt)
 list(SORT files)
 set(checksums "")
 set(site_files "\"./\"")
