@@ -403,11 +403,11 @@ TEST(PageCalculation, AnnouncesTheFirstAnswerRefusedWithItsLineAndNamesTheOthers
       {{"100", "10", "12"}, "Obliczono wyniki."},
       {{"250,5", "6,25", "12v"}, "Nie obliczono. Napięcie uzwojenia wtórnego: „12v”" + kHint},
       {{"", "12 V", "abc"},
-       "Nie obliczono. Podaj moc przetwornicy. Do poprawienia są też pola „Przekrój rdzenia” "
+       "Nie obliczono. Podaj moc przetwornicy. Do poprawienia także: „Przekrój rdzenia” "
        "i\u00A0„Napięcie uzwojenia wtórnego”."},
       {{"100", "1e-30", "1e30"},
        "Nie obliczono. Przekrój rdzenia: z\u00A0tą wartością wynik wychodzi poza zakres obliczeń. "
-       "Do poprawienia jest też pole „Napięcie uzwojenia wtórnego”."},
+       "Do poprawienia także: „Napięcie uzwojenia wtórnego”."},
   };
   for (const AnnouncementCase& each : cases) {
     EXPECT_EQ(named_by_calculation(each.fields).at("status"), each.said);

@@ -19,6 +19,7 @@ import json
 import math
 import pathlib
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -55,12 +56,28 @@ def link_names():
     return [TEXTS["link-" + key] for key in keys("questions")]
 
 
+# The text of an element as a person sees it: what is hidden, and what only
+# a screen reader hears, left out. As set, its spaces that break as one
+# space and those that do not kept; as seen, every run of spaces a space.
+# (Where spaces do not break is checked on its own.)
+SEEN = """
+const typeset = (element) => {
+  let text = "";
+  const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+  while (walker.nextNode()) {
+    if (!walker.currentNode.parentElement.closest("[hidden], .spoken")) text += walker.currentNode.data;
+  }
+  return text.replace(/[ \\t\\n\\r\\f]+/g, " ").trim();
+};
+const seen = (element) => typeset(element).replace(/\\s+/g, " ");
+"""
+
 # What the page shows, read in one go: each field, its line and whether it is
 # marked invalid, the status line, whether the calculation is shown and
 # stale, the results' numbers, the answers as taken, the drawing's lines,
-# each line of what to wind (and each note shown) and each number of the
-# working with its name. Its argument: the questions' keys.
-READ_PAGE = """
+# each row of what to wind and each of its notes shown, and each number of
+# the working with its name. Its argument: the questions' keys.
+READ_PAGE = SEEN + """
 const byId = (id) => document.getElementById(id);
 const calculation = byId("calculation");
 return {
@@ -72,9 +89,10 @@ return {
   stale: calculation.classList.contains("stale"),
   results: [...document.querySelectorAll("#results [data-value]")].map((number) => number.textContent),
   taken: [...document.querySelectorAll(".taken")].map((number) => number.textContent),
-  drawn: [...calculation.querySelectorAll("figure p")].flatMap((lines) => lines.innerText.split("\\n")),
-  wound: [...document.querySelectorAll("#to-wind dl div, #to-wind .note:not([hidden])")].map((line) =>
-    line.innerText.replace(/\\s+/g, " ").trim()),
+  drawn: [...calculation.querySelectorAll("figure p")].flatMap((lines) =>
+    lines.innerText.split("\\n").map((line) => line.replace(/\\s+/g, " "))),
+  wound: [...document.querySelectorAll("#to-wind dl div, #to-wind .note[data-if]:not([hidden])")].map((line) =>
+    line.matches("div") ? [...line.children].map(seen).join(" ") : seen(line)),
   worked: [...document.querySelectorAll("#working [data-value]")].map((number) =>
     [number.dataset.value, number.textContent]),
 };
@@ -156,17 +174,32 @@ SUPERSCRIPTS = str.maketrans("0123456789-", "⁰¹²³⁴⁵⁶⁷⁸⁹⁻")
 
 def comma(number):
     """A number as the page writes it: the program's digits with a decimal
-    comma, and a power of ten as a Polish reader writes it, "·10⁻²¹"."""
+    comma, a whole part of five digits or more in threes with a narrow
+    no-break space between them, and a power of ten as a Polish reader
+    writes it, "·10⁻²¹"."""
     digits, _, exponent = number.replace(".", ",").partition("e")
+    sign, whole, fraction = re.fullmatch(r"(-?)([0-9]*)(.*)", digits).groups()
+    if len(whole) >= 5:
+        whole = "{:,}".format(int(whole)).replace(",", "\u202f")
+    digits = sign + whole + fraction
     return digits + "·10" + str(int(exponent)).translate(SUPERSCRIPTS) if exponent else digits
 
 
+# Digits grouped by threes, as a Polish hand or locale writes them.
+GROUPED = re.compile(r"([+-]?[0-9]{1,3})((?:[ \u00a0\u2007\u2009\u202f][0-9]{3})+)(?![0-9])(.*)")
+
+
 def page_reads(answer):
-    """An answer as the page reads it: one comma where the point may stand is
-    the point, so the answer with its first comma made a point, where the
+    """An answer as the page reads it: without the spaces between groups of
+    three digits of its whole part, and one comma where the point may stand
+    is the point, so the answer with its first comma made a point, where the
     console takes that as a number, and otherwise the answer as it is."""
-    pointed = answer.strip().replace(",", ".", 1)
-    return pointed if pointed != answer.strip() and console_takes(pointed) else answer.strip()
+    answer = answer.strip()
+    grouped = GROUPED.fullmatch(answer)
+    if grouped:
+        answer = grouped.group(1) + re.sub(r"[^0-9]", "", grouped.group(2)) + grouped.group(3)
+    pointed = answer.replace(",", ".", 1)
+    return pointed if pointed != answer and console_takes(pointed) else answer
 
 
 _C_LIBRARY = ctypes.CDLL(None)
@@ -214,13 +247,20 @@ def worked_numbers(answers, results):
     return numbers
 
 
-def drawing(power, core_area, voltage, thicknesses, turns):
+def drawing(power, core_area, voltage, thicknesses, turns, said):
     """The drawing's lines of text, as a person reads them: the power above
-    it, at each winding its voltage, its wire's thickness and its turns, and
-    the core's cross-section below it."""
+    it, at each winding its voltage, its wire's thickness and its turns, each
+    with what to wind (as the page's rules, built natively, `said`), and the
+    core's cross-section below it."""
+    def wire(winding):
+        name = winding + "-wire"
+        return said[name] + " mm" if name in said else "poza szeregiem"
     return ["P = %s W" % power,
-            "U₁ = 160 V", "d₁ = %s mm" % thicknesses[0], "z₁ = %s zw." % turns[0],
-            "U₂ = %s V" % voltage, "d₂ = %s mm" % thicknesses[1], "z₂ = %s zw." % turns[1],
+            "U₁ = 160 V", "d₁ = %s mm → %s" % (thicknesses[0], wire("primary")),
+            "z₁ = %s zw. → %s zw." % (turns[0], said["advised-primary-turns"]),
+            "U₂ = %s V → %s V" % (voltage, said["advised-secondary-voltage"]),
+            "d₂ = %s mm → %s" % (thicknesses[1], wire("secondary")),
+            "z₂ = %s zw. → %s zw." % (turns[1], said["advised-secondary-turns"]),
             "S = %s cm²" % core_area]
 
 
@@ -230,41 +270,78 @@ def fragment(answers):
                           for name, answer in zip(link_names(), answers))
 
 
-HINT = " Wpisz samą liczbę, bez jednostki i spacji."
-IN_WORDS = " Wpisz liczbę cyframi, np. %s."
+# A one-letter word, and "np.", keep the word after them on their line.
+HINT = " Wpisz samą liczbę, bez jednostki i\u00a0spacji."
+IN_WORDS = " Wpisz liczbę cyframi, np.\u00a0%s."
 
 
 def assumptions():
     """What the page says it assumes, before any answer, in its own words,
-    with the calculator's constants."""
-    return ("Napięcie uzwojenia pierwotnego jest stałe: U₁ = %s V; strona o nie nie pyta. Prąd uzwojenia "
-            "to moc × %s ÷ jego napięcie, a drut dobiera się na gęstość prądu %s A/mm². Uzwojenie pierwotne "
-            "ma %s ÷ S zwojów, gdzie S to przekrój rdzenia w cm²." % tuple(
-                TEXTS[name] for name in ("primary-voltage", "power-scale", "current-density", "turns-constant")))
+    with the calculator's constants: what 160 V is and where it is not."""
+    return ("Strona zakłada stałe napięcie uzwojenia pierwotnego, U₁ = {primary-voltage} V: mniej więcej połowę "
+            "wyprostowanego napięcia sieci 230 V (230 V × √2 ÷ 2 ≈ 163 V), czyli tyle, ile dostaje uzwojenie "
+            "pierwotne przetwornicy w układzie półmostka zasilanej z sieci. Pełny mostek, przetwornica "
+            "przepustowa lub zaporowa na tej samej sieci mają na uzwojeniu pierwotnym około 325 V: przy tych "
+            "zwojach strumień w rdzeniu byłby dwa razy większy i rdzeń by się nasycił. Przy innym zasilaniu, "
+            "np. z akumulatora 12 V, uzwojenie do niego podłączone nie jest tym uzwojeniem pierwotnym. "
+            + assumed()).format_map(TEXTS)
+
+
+def assumed():
+    """The same in one line, as the printed sheet and the copy give it."""
+    return ("Założenia: U₁ = {primary-voltage} V, prąd uzwojenia = moc × {power-scale} ÷ jego napięcie, gęstość "
+            "prądu {current-density} A/mm², z₁ = {turns-constant} ÷ S (S: przekrój rdzenia w cm²).").format_map(TEXTS)
 
 
 # A few calculations at the bench, and what the page says to wind for each:
-# each winding's whole turns, rounded up, and wire from the series (and the
-# voltage that the whole turns give the secondary), then the notes shown.
-PRIMARY, SECONDARY = "Uzwojenie pierwotne", "Uzwojenie wtórne"
+# each winding's whole turns and wire from the series, the voltage that the
+# whole turns give the secondary and how far over the one asked, then the
+# notes shown: a closer pair of turns, less than one turn, no wire.
+PRIMARY, SECONDARY, VOLTAGE = "Uzwojenie pierwotne", "Uzwojenie wtórne", "Napięcie uzwojenia wtórnego"
+FLUX = ("Więcej zwojów pierwotnych zmniejsza strumień w rdzeniu, ale tym samym drutem zajmą więcej miejsca w "
+        "oknie i stracą więcej w miedzi.")
+LARGE_CORE = " To ponad dwa razy więcej zwojów pierwotnych: rdzeń jest duży jak na tak niskie napięcie."
+BELOW_ONE = "Uzwojenie wtórne wychodzi mniej niż jeden zwój, a nawija się całe zwoje: %s zw. przy %s zw. pierwotnego."
 BENCH = {
+    # The worked example: 6 and 1 turns give 26,7 V; 13 and 1, 12,3 V.
+    ("100", "10", "12"): ([
+        (PRIMARY, "6 zw., drut 0,400 mm"), (SECONDARY, "1 zw., drut 1,400 mm"),
+        (VOLTAGE, "26,7 V, o 122 % więcej niż 12 V")], [
+        "Bliżej 12 V: 13 zw. pierwotnego i 1 zw. wtórnego dają 12,3 V, o 3 % więcej. " + FLUX + LARGE_CORE,
+        BELOW_ONE % (1, 6)]),
     ("250,5", "6,25", "12"): ([
-        (PRIMARY, "9 zw., drut 0,600 mm"), (SECONDARY, "1 zw., drut 2,240 mm; da 17,7778 V")], [
-        "Uzwojenie wtórne wychodzi mniej niż jeden zwój: już jeden zwój daje 17,7778 V, a nie 12 V."]),
+        (PRIMARY, "9 zw., drut 0,600 mm"), (SECONDARY, "1 zw., drut 2,240 mm"),
+        (VOLTAGE, "17,8 V, o 48 % więcej niż 12 V")], [
+        "Bliżej 12 V: 13 zw. pierwotnego i 1 zw. wtórnego dają 12,3 V, o 3 % więcej. " + FLUX,
+        BELOW_ONE % (1, 9)]),
     ("500", "25,0", "24"): ([
-        (PRIMARY, "3 zw., drut 0,850 mm"), (SECONDARY, "1 zw., drut 2,240 mm; da 53,3333 V")], [
-        "Uzwojenie wtórne wychodzi mniej niż jeden zwój: już jeden zwój daje 53,3333 V, a nie 24 V."]),
+        (PRIMARY, "3 zw., drut 0,850 mm"), (SECONDARY, "1 zw., drut 2,240 mm"),
+        (VOLTAGE, "53,3 V, o 122 % więcej niż 24 V")], [
+        "Bliżej 24 V: 13 zw. pierwotnego i 2 zw. wtórnego dają 24,6 V, o 3 % więcej. " + FLUX + LARGE_CORE,
+        BELOW_ONE % (1, 3)]),
+    ("60", "1,2", "5"): ([
+        (PRIMARY, "45 zw., drut 0,300 mm"), (SECONDARY, "2 zw., drut 1,700 mm"),
+        (VOLTAGE, "7,11 V, o 42 % więcej niż 5 V")], [
+        "Bliżej 5 V: 61 zw. pierwotnego i 2 zw. wtórnego dają 5,25 V, o 5 % więcej. " + FLUX]),
+    # The secondary from the whole primary, 2 turns, not the exact 1,5: 160 V.
+    ("100", "35,3333", "100"): ([
+        (PRIMARY, "2 zw., drut 0,400 mm"), (SECONDARY, "2 zw., drut 0,500 mm"),
+        (VOLTAGE, "160 V, o 60 % więcej niż 100 V")], [
+        "Bliżej 100 V: 8 zw. pierwotnego i 5 zw. wtórnego dają 100 V. " + FLUX + LARGE_CORE,
+        BELOW_ONE % (2, 2)]),
     # 53 ÷ 5,3 is 10 turns, not 11.
     ("1000", "5,3", "230"): ([
-        (PRIMARY, "10 zw., drut 1,250 mm"), (SECONDARY, "15 zw., drut 1,000 mm; da 240 V")], []),
+        (PRIMARY, "10 zw., drut 1,250 mm"), (SECONDARY, "15 zw., drut 1,000 mm"),
+        (VOLTAGE, "240 V, o 4 % więcej niż 230 V")], []),
     ("1e-39", "1", "1"): ([
-        (PRIMARY, "53 zw., drut cieńszy niż 0,020 mm"),
-        (SECONDARY, "1 zw., drut cieńszy niż 0,020 mm; da 3,01887 V")], [
-        "Uzwojenie wtórne wychodzi mniej niż jeden zwój: już jeden zwój daje 3,01887 V, a nie 1 V.",
+        (PRIMARY, "53 zw., drut cieńszy niż 0,020 mm"), (SECONDARY, "1 zw., drut cieńszy niż 0,020 mm"),
+        (VOLTAGE, "3,02 V, o 202 % więcej niż 1 V")], [
+        "Bliżej 1 V: 152 zw. pierwotnego i 1 zw. wtórnego dają 1,05 V, o 5 % więcej. " + FLUX + LARGE_CORE,
+        BELOW_ONE % (1, 53),
         "Tak cienkiego drutu nie ma w szeregu: sprawdź moc i napięcie."]),
     ("3e38", "1e-6", "1"): ([
-        (PRIMARY, "5,3·10⁷ zw., drut grubszy niż 5,000 mm"),
-        (SECONDARY, "331250 zw., drut grubszy niż 5,000 mm; da 1 V")], [
+        (PRIMARY, "5,3·10⁷ zw., drut grubszy niż 5,000 mm"), (SECONDARY, "331 250 zw., drut grubszy niż 5,000 mm"),
+        (VOLTAGE, "1 V, tyle, ile podano")], [
         "Tak grubego drutu nie ma w szeregu: nawiń kilka cieńszych równolegle."]),
 }
 
@@ -275,11 +352,42 @@ def wound(answers):
     return [name + " " + line for name, line in rows] + notes
 
 
+# Where a line may break that Polish typesetting does not let it: between a
+# number and its unit, and after a one-letter word.
+BAD_BREAK = re.compile(r"[0-9] (?:W|V|A|mm²?|cm²|zw\.|%)(?![\w.])|(?<![\w.])[zwioau] ")
+
+
+def breaks_badly(text):
+    """Each place in `text` where a line may break badly, with what is around it."""
+    return [text[max(0, bad.start() - 20):bad.end() + 20] for bad in BAD_BREAK.finditer(text)]
+
+
+# Each word of the page's text (two letters or more) that is broken across
+# lines: its letters on more than one line.
+BROKEN_WORDS = """
+const broken = [];
+const walker = document.createTreeWalker(document.querySelector("main"), NodeFilter.SHOW_TEXT);
+while (walker.nextNode()) {
+  const node = walker.currentNode;
+  if (node.parentElement.closest("[hidden], .spoken, .error")) continue;
+  for (const word of node.data.matchAll(/\\p{L}{2,}/gu)) {
+    const range = document.createRange();
+    range.setStart(node, word.index);
+    range.setEnd(node, word.index + word[0].length);
+    if (new Set([...range.getClientRects()].map((box) => Math.round(box.top))).size > 1) broken.push(word[0]);
+  }
+}
+return broken;
+"""
+
+
 def words_of(pdf):
-    """A printed sheet's words, from its PDF bytes, one space between each."""
+    """A printed sheet's words, from its PDF bytes, one space between each;
+    a word hyphenated at a line's end (U+2010, where the engine hyphenates
+    Polish) whole."""
     text = subprocess.run(["pdftotext", "-layout", "-", "-"], input=pdf, capture_output=True,
                           check=True).stdout.decode()
-    return " ".join(text.split())
+    return " ".join(re.sub("\u2010\\s*\n\\s*", "", text).split())
 
 
 def fresh(shown):
@@ -335,10 +443,14 @@ class Results:
         numbers = worked_numbers(read, results)
         taken = [numbers[key] for key in keys("questions")]
         self.assertEqual(shown["taken"], [comma(number) for number in taken], answers)
-        self.assertEqual(shown["drawn"], drawing(*(comma(number) for number in taken),
-                                                 [comma(number) for number in results[0:2]],
-                                                 [comma(number) for number in results[2:4]]), answers)
-        self.assertEqual(shown["worked"], [[name, comma(numbers[name])] for name, _ in shown["worked"]], answers)
+        # What to wind is the native rules' (tested there): here, that the
+        # page shows it where it should.
+        said = page_says(tuple(answers))
+        self.assertEqual(shown["drawn"], [" ".join(line.split()) for line in drawing(
+            *(comma(number) for number in taken), [comma(number) for number in results[0:2]],
+            [comma(number) for number in results[2:4]], said)], answers)
+        self.assertEqual(shown["worked"], [[name, comma(numbers[name]) if name in numbers else said[name]]
+                                           for name, _ in shown["worked"]], answers)
 
 
 class Page(unittest.TestCase, Results):
@@ -436,23 +548,89 @@ class Page(unittest.TestCase, Results):
         self.assert_results_of(shown, answers)
         return shown
 
-    def test_each_field_is_named_by_its_label_and_unit(self):
-        """A field's label and its unit, as the calculator names them, are its
-        accessible name; the unit stands once, after the field."""
-        named = self.browser.run("""return [...document.querySelectorAll("input")].map((field) =>
-            [field.labels[0].textContent, field.getAttribute("aria-labelledby").split(" ")
-              .map((id) => document.getElementById(id).textContent).join(" ")]);""")
-        units = [TEXTS["unit-" + key] for key in keys("questions")]
-        self.assertEqual(named, [[label, label + " " + unit] for label, unit in zip(labels(), units)])
-        self.assertEqual(labels(), ["Moc przetwornicy", "Przekrój rdzenia", "Napięcie uzwojenia wtórnego"])
-        if hasattr(self.browser, "cdp"):  # the name a screen reader is given
-            self.browser.cdp("Accessibility.enable")
-            for field, label, unit in zip(field_ids(), labels(), units):
-                node = self.browser.cdp("DOM.querySelector", {
-                    "nodeId": self.browser.cdp("DOM.getDocument")["root"]["nodeId"], "selector": "#" + field})
-                tree = self.browser.cdp("Accessibility.getPartialAXTree",
-                                        {"nodeId": node["nodeId"], "fetchRelatives": False})
-                self.assertEqual(tree["nodes"][0]["name"]["value"], label + " " + unit)
+    def spoken(self):
+        """What a screen reader is given to read, in Chromium's accessibility
+        tree: the text of every node not ignored, and the name of every
+        picture, in order."""
+        self.browser.cdp("Accessibility.enable")
+        nodes = {node["nodeId"]: node for node in self.browser.cdp("Accessibility.getFullAXTree")["nodes"]}
+        heard = []
+
+        def read(node):
+            if not node["ignored"] and node["role"]["value"] in ("StaticText", "image"):
+                heard.append(node["name"]["value"])
+            for child in node.get("childIds", []):
+                read(nodes[child])
+        read(next(node for node in nodes.values() if "parentId" not in node))
+        return " ".join(heard)
+
+    def test_every_stale_part_says_so(self):
+        """Results gone stale say so where a screen reader lands on them, as
+        the strike-through does not: the headings, each result and row of
+        what to wind, each note and the drawing."""
+        marks = """return [...document.querySelectorAll(
+            "#calculation h2, #calculation dd, #to-wind .note:not([hidden]), figure")].map((part) => {
+              const mark = part.querySelector(".stale-mark");
+              return mark !== null && getComputedStyle(mark).display !== "none"; });"""
+        self.type_answers(["100", "10", "12"])
+        self.assertEqual(set(self.browser.run(marks)), {False})
+        self.select_field(1)
+        self.browser.type("x")
+        self.assertTrue(self.read()["stale"])
+        stale = self.browser.run(marks)
+        self.assertGreaterEqual(len(stale), 15)
+        self.assertEqual(set(stale), {True})
+        if hasattr(self.browser, "cdp"):
+            heard = " ".join(self.spoken().split())
+            for part in ["nieaktualne: Wyniki", "nieaktualne: 0,378475", "nieaktualne: Do nawinięcia",
+                         "nieaktualne: 6", "nieaktualne: Bliżej 12", "nieaktualne: Średnica drutu to",
+                         "nieaktualne: Transformator"]:
+                self.assertIn(part, heard)
+
+    def test_names_say_their_units_in_words(self):
+        """A field's name is its label and its unit as Polish speaks it ("W"
+        read as a symbol would be the word "w"); so is each result's and each
+        row's of what to wind. The symbols seen after the numbers are hidden
+        from a screen reader, and the drawing's numbers are not read a second
+        time: it is told what the drawing shows, once."""
+        spoken_units = [TEXTS["spoken-unit-" + key] for key in keys("questions")]
+        self.assertEqual(spoken_units, ["w watach", "w centymetrach kwadratowych", "w woltach"])
+        names = [label + " " + unit for label, unit in zip(labels(), spoken_units)]
+        self.assertEqual(self.browser.run("""return [...document.querySelectorAll("input")].map((field) =>
+            field.labels[0].textContent);"""), names)
+        self.type_answers(["100", "10", "12"])
+        # Every symbol after a number in the fields, the results and what to
+        # wind, and every line of the drawing, is hidden from a screen reader.
+        unread = self.browser.run("""
+            const texts = [];
+            for (const part of document.querySelectorAll(".entry, #results dd, #to-wind dd, figure p")) {
+              const walker = document.createTreeWalker(part, NodeFilter.SHOW_TEXT);
+              while (walker.nextNode()) {
+                const text = walker.currentNode.data.trim();
+                if (/^(W|cm²|V|mm|zw\\.)$/.test(text) || part.matches("figure p"))
+                  texts.push([text, walker.currentNode.parentElement.closest('[aria-hidden="true"]') !== null]);
+              }
+            }
+            return texts;""")
+        self.assertGreater(len(unread), 20)
+        self.assertEqual([text for text, hidden in unread if not hidden], [])
+        if not hasattr(self.browser, "cdp"):
+            self.skipTest("the accessibility tree is read through Chromium's DevTools")
+        for field, name in zip(field_ids(), names):
+            node = self.browser.cdp("DOM.querySelector", {
+                "nodeId": self.browser.cdp("DOM.getDocument")["root"]["nodeId"], "selector": "#" + field})
+            tree = self.browser.cdp("Accessibility.getPartialAXTree",
+                                    {"nodeId": node["nodeId"], "fetchRelatives": False})
+            self.assertEqual(tree["nodes"][0]["name"]["value"], name)
+        heard = " ".join(self.spoken().split())
+        for said in ["Średnica drutu uzwojenia pierwotnego w milimetrach 0,378475 Średnica",
+                     "Liczba zwojów uzwojenia pierwotnego 5,3 Liczba",
+                     "Uzwojenie pierwotne : zwoje i drut w milimetrach 6 , drut 0,400",
+                     "Napięcie uzwojenia wtórnego w woltach 26,7 , o 122 % więcej niż 12",
+                     "Transformator: uzwojenie pierwotne po lewej"]:
+            self.assertIn(said, heard)
+        for unsaid in ["d₁", "P = 100", "0,378475 mm", "5,3 zw."]:
+            self.assertNotIn(unsaid, heard)
 
     def test_table_cases_that_fit_a_form(self):
         """Each case of the table that a form can hold, against the console;
@@ -481,7 +659,10 @@ class Page(unittest.TestCase, Results):
         page's rules say it (tested natively, word for word). Here what the
         browser adds: characters beyond its own 16 bits passed whole, a
         letter and its combining mark counted as the one character a person
-        sees, and no limit of the field's own on what a paste holds."""
+        sees, but never more characters than were typed (a musical note that
+        Unicode composes of three), no limit of the field's own on what a
+        paste holds, and a field read whole or refused as too long, whatever
+        its spaces."""
         longest = int(TEXTS["longest-answer"])
         too_long = "„%s…” ma ponad %d znaków."
         cases = [
@@ -492,6 +673,10 @@ class Page(unittest.TestCase, Results):
              ["Moc przetwornicy: „%s…” nie jest liczbą." % ("ą" * 40) + IN_WORDS % TEXTS["example-power"],
               "Przekrój rdzenia: " + too_long % ("ą" * 40, longest),
               "Napięcie uzwojenia wtórnego: " + too_long % ("😀" * 40, longest)]),
+            (["100" + " " * 1025 + "W", "\U0001d160" * 100, "\U0001d160" * (longest + 1)],
+             ["Moc przetwornicy: " + too_long % ("100", longest),
+              "Przekrój rdzenia: „%s…” nie jest liczbą." % ("\U0001d160" * 40) + IN_WORDS % TEXTS["example-core-area"],
+              "Napięcie uzwojenia wtórnego: " + too_long % ("\U0001d160" * 40, longest)]),
         ]
         for answers, lines in cases:
             with self.subTest(answers=[answer[:20] for answer in answers]):
@@ -500,12 +685,15 @@ class Page(unittest.TestCase, Results):
                 self.assertEqual(shown["errors"], lines)
                 self.assertEqual(shown["invalid"], [bool(line) for line in lines])
                 self.assertFalse(fresh(shown))
+        # Spaces before an answer, more than a field's part of the buffer
+        # holds, are no part of it: 100 W.
+        self.assert_results_of(self.set_answers([" " * 1100 + "100", "10", "12"]), ["100", "10", "12"])
 
     def test_only_what_can_be_computed(self):
         """Zero and negative answers are refused, and so is an answer with
         which a result would be infinite or not a number: never inf or nan."""
         positive = "wartość musi być większa od zera."
-        beyond = "z tą wartością wynik wychodzi poza zakres obliczeń."
+        beyond = "z\u00a0tą wartością wynik wychodzi poza zakres obliczeń."
         cases = [
             (["-100", "0", "-0"], [positive] * 3),
             (["0,0", "-1e-50", "+0e5"], [positive] * 3),
@@ -579,20 +767,29 @@ class Page(unittest.TestCase, Results):
         self.assert_results_of(self.read(), ["100", "1e1", "12"])
         self.browser.type("x")
         self.assertEqual(self.browser.run_async(ANNOUNCED), [])
-        # Asked for: the line, and one announcement.
+        # Asked for: the line, and one announcement, which names the field
+        # and says its line, as the page's rules say it.
         self.browser.type(Keys.TAB + Keys.ENTER)
         shown = self.read()
-        self.assertEqual(shown["errors"][1], "Przekrój rdzenia: „1e1x” nie jest liczbą. "
-                                             "Wpisz samą liczbę, bez jednostki i spacji.")
+        line = "Przekrój rdzenia: „1e1x” nie jest liczbą." + HINT
+        self.assertEqual(shown["errors"][1], line)
         self.assertTrue(shown["shown"] and shown["stale"])
-        self.assertEqual(self.browser.run_async(ANNOUNCED), ["Nie obliczono: popraw zaznaczone odpowiedzi."])
+        self.assertEqual(page_says(("100", "1e1x", "12"))["status"], "Nie obliczono. " + line)
+        self.assertEqual(self.browser.run_async(ANNOUNCED), ["Nie obliczono. " + line])
         self.assertEqual(self.focused(), field_ids()[1])
         # Mending it takes its line away, and the next results announce once.
         self.browser.type(Keys.BACKSPACE)
         self.assertEqual(self.read()["errors"], ["", "", ""])
         self.browser.type(Keys.TAB + Keys.ENTER)
-        self.assertEqual(self.browser.run_async(ANNOUNCED), ["Nie obliczono: popraw zaznaczone odpowiedzi.",
-                                                             "Obliczono wyniki."])
+        self.assertEqual(self.browser.run_async(ANNOUNCED), ["Nie obliczono. " + line, "Obliczono wyniki."])
+        # With more than one answer refused, the first is said with its line,
+        # and the other fields by name.
+        self.browser.run("window.announced = [];")
+        self.type_answers(["", "12 V", "abc"])
+        said = page_says(("", "12 V", "abc"))["status"]
+        self.assertEqual(said, "Nie obliczono. Podaj moc przetwornicy. Do poprawienia także: „Przekrój rdzenia” "
+                               "i\u00a0„Napięcie uzwojenia wtórnego”.")
+        self.assertEqual(self.browser.run_async(ANNOUNCED), [said])
         self.assertEqual(self.browser.run(
             'return document.querySelectorAll(\'[role="alert"]:not(#failure), [aria-live="assertive"]\').length'), 0)
 
@@ -611,46 +808,63 @@ class Page(unittest.TestCase, Results):
         self.assertTrue(self.address_once_kept(["250,5", "12,5", "24,2"]).endswith(
             "#moc=250,5&przekroj=12,5&napiecie=24,2"))
 
+    def wound_in_view(self):
+        """Waits until what to wind, its rows, is wholly in the viewport."""
+        wait_until(self.browser, """const box = document.querySelector("#to-wind dl").getBoundingClientRect();
+            return box.top >= 0 && box.bottom <= innerHeight;""")
+
+    def tap(self, selector):
+        """A finger's tap on the middle of an element, brought into view."""
+        point = self.browser.run("""const target = document.querySelector(arguments[0]);
+            target.scrollIntoView({block: "nearest"});
+            const box = target.getBoundingClientRect();
+            return [box.x + box.width / 2, box.y + box.height / 2];""", selector)
+        self.browser.cdp("Input.dispatchTouchEvent", {
+            "type": "touchStart", "touchPoints": [{"x": point[0], "y": point[1]}]})
+        self.browser.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
     def test_at_the_bench_with_a_phone(self):
-        """Chromium as a phone: 390 wide, touch, Polish. Each field asks for
+        """Chromium as a phone: 360 by 740, touch, Polish. Each field asks for
         the number keypad, with Enter named for what it does, and nothing that
         changes what is typed; answers typed with commas give the console's
-        numbers, brought into view above the keypad, and the working, opened
+        numbers, and after a tap on "Oblicz" what to wind is in view without
+        scrolling; so it is above the keypad after Enter. The working, opened
         with a tap, shows each thickness and turn count as the results do."""
         if not hasattr(self.browser, "cdp"):
             self.skipTest("a phone is emulated through Chromium's DevTools")
         self.browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         self.browser.cdp("Emulation.setLocaleOverride", {"locale": "pl-PL"})
-        # The height left above the keypad.
-        self.browser.set_viewport(390, 480)
+        self.browser.set_viewport(360, 740)
         self.open_page()
         keypad = self.browser.run("""return [...document.querySelectorAll("input")].map((field) =>
             ["inputmode", "enterkeyhint", "autocapitalize", "autocorrect", "autocomplete", "spellcheck"]
               .map((name) => field.getAttribute(name)));""")
         no_changes = ["off", "off", "off", "false"]
         self.assertEqual(keypad, [["decimal", "next"] + no_changes] * 2 + [["decimal", "done"] + no_changes])
-        shown = self.type_answers(["250,5", "12,5", "24,2"])
+        self.browser.run("document.getElementById(arguments[0]).focus()", field_ids()[0])
+        self.browser.type("250,5" + Keys.ENTER + "12,5" + Keys.ENTER + "24,2")
+        self.tap("#questions button")
+        self.wound_in_view()
+        shown = self.read()
         self.assert_results_of(shown, ["250,5", "12,5", "24,2"])
-        wait_until(self.browser, """const box = document.getElementById("results").getBoundingClientRect();
-            return box.top >= 0 && box.bottom <= innerHeight;""")
-        self.browser.screenshot(pathlib.Path(SHOTS) / "results-390x480-phone-light-chromium.png")
-        summary = self.browser.run("""const summary = document.querySelector("#working summary");
-            summary.scrollIntoView({block: "center"});
-            const box = summary.getBoundingClientRect();
-            return [box.x + box.width / 2, box.y + box.height / 2];""")
-        self.browser.cdp("Input.dispatchTouchEvent", {
-            "type": "touchStart", "touchPoints": [{"x": summary[0], "y": summary[1]}]})
-        self.browser.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.browser.screenshot(pathlib.Path(SHOTS) / "to-wind-360x740-phone-light-chromium.png")
+        # Above the keypad, after Enter on the last answer.
+        self.browser.set_viewport(360, 400)
+        self.type_answers(["100", "10", "12"])
+        self.wound_in_view()
+        self.browser.screenshot(pathlib.Path(SHOTS) / "to-wind-360x400-keypad-light-chromium.png")
+        shown = self.type_answers(["250,5", "12,5", "24,2"])
+        self.tap("#working summary")
         wait_until(self.browser, 'return document.getElementById("working").open')
         in_working = [[name, text] for name, text in shown["worked"] if name in keys("results")]
         self.assertEqual({name for name, _ in in_working}, set(keys("results")))
         results = dict(zip(keys("results"), shown["results"]))
         self.assertEqual(in_working, [[name, results[name]] for name, _ in in_working])
-        self.browser.screenshot(pathlib.Path(SHOTS) / "working-390x480-phone-light-chromium.png")
+        self.browser.screenshot(pathlib.Path(SHOTS) / "working-360x400-phone-light-chromium.png")
         # Where the clipboard is refused, a touch screen is told how to copy.
         self.copied_by_hand()
         self.assertTrue(self.browser.run('return document.getElementById("done").textContent')
-                        .endswith("przytrzymaj go palcem i wybierz „Kopiuj”."))
+                        .endswith("przytrzymaj go palcem i\u00a0wybierz „Kopiuj”."))
 
     def test_the_working_step_by_step(self):
         """The worked example's working, line by line, as a person reads it."""
@@ -666,11 +880,16 @@ class Page(unittest.TestCase, Results):
             "Przekrój drutu, przy gęstości prądu 5 A/mm²: q₁ = I₁ ÷ 5 A/mm² = 0,5625 A ÷ 5 A/mm² = 0,1125 mm²",
             "Średnica drutu, z π = 3,1415: d₁ = √(4 × q₁ ÷ 3,1415) = √(4 × 0,1125 mm² ÷ 3,1415) = 0,378475 mm",
             "Liczba zwojów, ze stałą 53 zw.·cm²: z₁ = 53 zw.·cm² ÷ S = 53 zw.·cm² ÷ 10 cm² = 5,3 zw.",
+            "Do nawinięcia, w górę do całych: z₁ = 5,3 zw. → 6 zw.",
             "Uzwojenie wtórne",
             "Prąd (z mocy × 0,9): I₂ = P × 0,9 ÷ U₂ = 100 W × 0,9 ÷ 12 V = 7,5 A",
             "Przekrój drutu, przy gęstości prądu 5 A/mm²: q₂ = I₂ ÷ 5 A/mm² = 7,5 A ÷ 5 A/mm² = 1,5 mm²",
             "Średnica drutu, z π = 3,1415: d₂ = √(4 × q₂ ÷ 3,1415) = √(4 × 1,5 mm² ÷ 3,1415) = 1,382 mm",
             "Liczba zwojów: z₂ = z₁ ÷ (U₁ ÷ U₂) = 5,3 zw. ÷ (160 V ÷ 12 V) = 5,3 zw. ÷ 13,3333 = 0,3975 zw.",
+            # The secondary's whole turns from the primary's whole turns, and
+            # the voltage they give.
+            "Do nawinięcia, z całych zwojów pierwotnego, w górę do całych: z₂ = 6 zw. × 12 V ÷ 160 V = 0,45 → 1 zw.",
+            "Napięcie, jakie dają: U = 160 V × 1 zw. ÷ 6 zw. = 26,7 V",
         ])
         # Reached from the keyboard: the next stop after the button, opened with Enter.
         self.browser.run('document.getElementById("working").open = false;'
@@ -688,11 +907,13 @@ class Page(unittest.TestCase, Results):
         self.assertEqual(shown["status"], "")
         self.assertEqual(self.browser.run("return location.hash"), "")
 
-    def test_a_link_keeps_the_calculation(self):
-        """After results the address holds the three answers; opened in a
-        new browser, it shows what typing them shows, lines too, and says
-        nothing of it, as no button was pressed."""
-        for answers in [["100", "10", "12"], ["1e-40", "0,5", "-12"], ["12,5", "10", 'a"<b>&x=1']]:
+    def test_a_link_keeps_the_calculation_shown(self):
+        """After results the address holds the answers of the calculation
+        shown; opened in a new browser, it shows the same, and says nothing of
+        it, as no button was pressed. An answer typed since that gives no
+        results leaves it as it is, so that a link shared from the browser's
+        own menu is what is on the screen, as "Udostępnij link" gives."""
+        for answers in [["100", "10", "12"], ["12,5", "10", "1 000"]]:
             with self.subTest(answers=answers):
                 shown = self.type_answers(answers)
                 link = self.address_once_kept(answers)
@@ -701,12 +922,21 @@ class Page(unittest.TestCase, Results):
                     opened = self.open_at(link[link.index("#"):], other)
                 self.assertEqual(opened.pop("status"), "")
                 del shown["status"]
-                # Results stay from earlier answers only where they were shown.
-                if not fresh(shown):
-                    shown = {name: shown[name] for name in ("fields", "errors", "invalid")}
-                    opened = {name: opened[name] for name in shown}
                 self.assertEqual(opened, shown)
-        self.assertTrue(link.endswith("#moc=12,5&przekroj=10&napiecie=a%22%3Cb%3E%26x%3D1"), link)
+        self.assertTrue(link.endswith("#moc=12,5&przekroj=10&napiecie=1%20000"), link)
+        # "300" edited to "300a": the address keeps the calculation for 300.
+        self.type_answers(["300", "10", "12"])
+        kept = self.address_once_kept(["300", "10", "12"])
+        self.select_field(0)
+        self.browser.type("300a")
+        self.assertTrue(self.read()["stale"])
+        time.sleep(0.3)
+        self.assertEqual(self.browser.run("return location.href"), kept)
+        # Refused when asked for, too.
+        self.browser.type(Keys.TAB + Keys.TAB + Keys.ENTER)
+        self.assertTrue(self.read()["errors"][0])
+        time.sleep(0.3)
+        self.assertEqual(self.browser.run("return location.href"), kept)
 
     def test_back_and_forward_move_between_calculations(self):
         self.type_answers(["100", "10", "12"])
@@ -732,7 +962,7 @@ class Page(unittest.TestCase, Results):
         """Markup, a megabyte, escapes that do not decode, a NUL, names
         unknown or repeated: each field holds what could be read, as text,
         the page says the link is damaged where it is, and computes after."""
-        damaged = "Link jest uszkodzony: w polach jest to, co dało się z niego odczytać."
+        damaged = "Link jest uszkodzony: w\u00a0polach jest to, co dało się z\u00a0niego odczytać."
         megabyte = "7" * 1000000  # Firefox takes no address over 2^20 characters
         cases = [
             ("#moc=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E&przekroj=10&napiecie=12",
@@ -740,7 +970,7 @@ class Page(unittest.TestCase, Results):
             ("#moc=" + megabyte + "&przekroj=10&napiecie=12", ["7" * 257, "", ""], damaged),
             ("#moc=%E0%A4%A&przekroj=%%&napiecie=12", ["%E0%A4%A", "%%", "12"], damaged),
             ("#moc=1%002&przekroj=10&napiecie=12", ["1\x002", "10", "12"], ""),
-            ("#<script>alert(1)</script>", ["", "", ""], "Link jest uszkodzony: nie dało się z niego nic odczytać."),
+            ("#<script>alert(1)</script>", ["", "", ""], "Link jest uszkodzony: nie dało się z\u00a0niego nic odczytać."),
             ("#mocX&przekroj=10&napiecie=12&moc=5", ["5", "10", "12"], damaged),
             ("#moc=100&przekroj=10&napiecie=12&przekroj=20&inne=1", ["100", "10", "12"], damaged),
             ("#moc=" + "1" * 256 + "%F0%9F%98%80&przekroj=10&napiecie=12", ["1" * 256 + "😀", "10", "12"], ""),
@@ -814,24 +1044,32 @@ class Page(unittest.TestCase, Results):
                                     document.activeElement.id];""")
 
     def copied(self, answers):
-        """The text the page copies of a calculation of BENCH: what it assumes,
-        the answers as taken and the results with their units, and what to
-        wind."""
+        """The text the page copies of a calculation of BENCH, a line each:
+        the page's title, the answers as taken and the results with their
+        units, what to wind and every line under it as the page shows them,
+        and what the page assumes, in one line. Each line's spaces, no-break
+        ones too, as one space."""
         read = [page_reads(answer) for answer in answers]
         results = [comma(number) for number in console_results(read)]
         numbers = worked_numbers(read, console_results(read))
         taken = [comma(numbers[key]) for key in keys("questions")]
         units = [TEXTS["unit-" + key] for key in keys("questions")]
-        names = ["Grubość drutu uzwojenia pierwotnego", "Grubość drutu uzwojenia wtórnego",
+        names = ["Średnica drutu uzwojenia pierwotnego", "Średnica drutu uzwojenia wtórnego",
                  "Liczba zwojów uzwojenia pierwotnego", "Liczba zwojów uzwojenia wtórnego"]
         rows, notes = BENCH[tuple(answers)]
-        return "\n".join([assumptions()]
-                         + ["%s: %s %s" % each for each in zip(labels(), taken, units)]
-                         + ["%s: %s %s" % each for each in zip(names, results, ["mm", "mm", "zw.", "zw."])]
-                         + ["Do nawinięcia: Zwoje zaokrąglone w górę do całych, drut z szeregu IEC 60317-0-1."]
-                         + ["%s: %s" % row for row in rows] + notes)
+        under = self.browser.run(SEEN + """return [...document.querySelectorAll("#to-wind p")]
+            .filter((line) => !line.hidden).map(seen);""")
+        for note in notes:
+            self.assertIn(note, under)
+        lines = ([TITLE] + ["%s: %s %s" % each for each in zip(labels(), taken, units)]
+                 + ["%s: %s %s" % each for each in zip(names, results, ["mm", "mm", "zw.", "zw."])]
+                 + ["Do nawinięcia:"] + ["%s: %s" % row for row in rows] + under + [assumed()])
+        return [" ".join(line.split()) for line in lines]
 
     def test_copy_gives_the_answers_and_results_with_their_units(self):
+        """For a post: the title, the answers, results and what to wind with
+        their units, the assumptions last; a number keeps its unit and a
+        one-letter word the word after it on their line, as on the page."""
         self.type_answers(["500", "25,0", "24"])
         copied = self.copied(["500", "25,0", "24"])
         if hasattr(self.browser, "cdp"):  # a driver that can let the page use the clipboard
@@ -839,10 +1077,13 @@ class Page(unittest.TestCase, Results):
                              {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
             self.press("copy")
             wait_until(self.browser, 'return document.getElementById("done").textContent')
-            self.assertEqual(self.browser.run_async(
-                "navigator.clipboard.readText().then(arguments[0])"), copied)
+            text = self.browser.run_async("navigator.clipboard.readText().then(arguments[0])")
+            self.assertEqual([" ".join(line.split()) for line in text.split("\n")], copied)
+            self.assertEqual(breaks_badly(text), [])
         # Where the browser refuses the clipboard, the text is selected for copying by hand.
-        self.assertEqual(self.copied_by_hand(), [copied, 0, len(copied), "copy-text"])
+        text, start, end, focused = self.copied_by_hand()
+        self.assertEqual([" ".join(line.split()) for line in text.split("\n")], copied)
+        self.assertEqual([start, end, focused], [0, len(text), "copy-text"])
         self.assertTrue(self.browser.run('return document.getElementById("done").textContent')
                         .endswith("skopiuj go klawiszami Ctrl+C."))
 
@@ -864,10 +1105,11 @@ class Page(unittest.TestCase, Results):
                 shown = self.type_answers(list(answers))
                 self.assert_results_of(shown, list(answers))
                 self.assertEqual(shown["wound"], wound(answers))
-                self.assertEqual(self.copied_by_hand()[0], self.copied(list(answers)))
+                self.assertEqual([" ".join(line.split()) for line in self.copied_by_hand()[0].split("\n")],
+                                 self.copied(list(answers)))
                 words = self.printed_words()
                 if words is not None:  # WebKitGTK's driver cannot print
-                    for line in [assumptions(), "Do nawinięcia"] + wound(answers):
+                    for line in [assumed(), "Do nawinięcia", "Emalia nie izoluje od sieci"] + wound(answers):
                         self.assertIn(line, words)
                     for hidden in ["cieńszy niż", "grubszy niż", "mniej niż jeden zwój"]:
                         self.assertEqual(hidden in words, any(hidden in line for line in wound(answers)))
@@ -888,13 +1130,18 @@ class Page(unittest.TestCase, Results):
 
     def test_at_320_pixels_with_text_at_200_percent(self):
         """A phone's narrowest page with the browser's text made twice as
-        large: nothing scrolls sideways, the drawing's labels grow with the
-        text, and every button and the working's toggle stay at least 44
-        pixels each way; stale results strike out the drawing's too."""
+        large: nothing scrolls sideways, no word of the page's is broken
+        across lines (with hyphenation off, which only engines with Polish
+        dictionaries do), no number parts from its unit and no one-letter word
+        from the next, the drawing's labels grow with the text, and every
+        button and the working's toggle stay at least 44 pixels each way;
+        stale results strike out the drawing's and the notes too."""
         label = 'return parseFloat(getComputedStyle(document.querySelector("figure p")).fontSize)'
         touch = """return [...document.querySelectorAll("button, summary")].map((target) => {
             const box = target.getBoundingClientRect();
             return [target.textContent, Math.round(box.width), Math.round(box.height)]; });"""
+        self.assertEqual(self.browser.run("""return [document.documentElement.lang,
+            getComputedStyle(document.querySelector("main")).hyphens]"""), ["pl", "auto"])
         self.type_answers(["3e38", "1e-6", "1"])
         normal = self.browser.run(label)
         for name, width, height in self.browser.run(touch):
@@ -902,20 +1149,31 @@ class Page(unittest.TestCase, Results):
         try:
             self.browser.set_viewport(320, 640)
             self.browser.run('document.documentElement.style.fontSize = "200%";'
+                             ' document.querySelector("main").style.hyphens = "manual";'
                              ' document.getElementById("working").open = true;')
             self.assertEqual(self.browser.run(label), 2 * normal)
-            for answers in [["3e38", "1e-6", "1"], ["1e-39", "12 V", "😀" * 41]]:
-                self.set_answers(answers)
-                self.assertLessEqual(self.browser.run("return document.documentElement.scrollWidth"),
-                                     self.browser.run("return innerWidth"), answers)
+            for answers in [["100", "10", "12"], ["1e-39", "1", "1"], ["500", "0,001", "24"],
+                            ["3e38", "1e-6", "1"], ["12v", "abc", "-1"], ["1e-39", "12 V", "😀" * 41]]:
+                with self.subTest(answers=answers):
+                    self.set_answers(answers)
+                    self.assertLessEqual(self.browser.run("return document.documentElement.scrollWidth"),
+                                         self.browser.run("return innerWidth"))
+                    self.assertEqual(self.browser.run(BROKEN_WORDS), [])
+                    if " " not in "".join(answers):  # a space typed is quoted as typed
+                        self.assertEqual(breaks_badly(self.browser.run(
+                            SEEN + 'return typeset(document.querySelector("main"));')), [])
             for name, width, height in self.browser.run(touch):
                 self.assertGreaterEqual(min(width, height), 44, name)
             self.assertTrue(self.read()["stale"])
-            self.assertIn("line-through", self.browser.run(
-                'return getComputedStyle(document.querySelector("figure p")).textDecorationLine'))
-            self.browser.run("scrollTo(0, 0)")
+            for part in ["figure p", "#to-wind .note"]:
+                self.assertIn("line-through", self.browser.run(
+                    "return getComputedStyle(document.querySelector(arguments[0])).textDecorationLine", part))
+            self.browser.run('document.querySelector("main").style.hyphens = ""; scrollTo(0, 0)')
             shown = self.browser.run("return [innerWidth, innerHeight]")
             self.browser.screenshot(pathlib.Path(SHOTS) / ("text-200-%dx%d-%s.png" % (shown[0], shown[1], ENGINE)))
+            self.set_answers(["100", "10", "12"])
+            self.browser.run('document.getElementById("to-wind").scrollIntoView()')
+            self.browser.screenshot(pathlib.Path(SHOTS) / ("text-200-to-wind-%dx%d-%s.png" % (*shown, ENGINE)))
         finally:
             self.browser.run('document.documentElement.style.fontSize = ""')
             self.browser.set_viewport(1280, 800)
@@ -932,7 +1190,8 @@ class Page(unittest.TestCase, Results):
         self.browser.run("navigator.share = () => Promise.reject(new Error('not for a file'));")
         self.assertEqual(
             self.copied_by_hand("share")[0],
-            "Aby otworzyć to obliczenie, dopisz na końcu adresu tej strony: #moc=100&przekroj=10&napiecie=12,5")
+            "Aby wrócić do tego obliczenia, otwórz stronę kalkulatora i\u00a0dopisz na końcu jej adresu: "
+            "#moc=100&przekroj=10&napiecie=12,5")
 
     def test_prints_on_one_a4_sheet_in_black_on_white(self):
         if not hasattr(self.browser, "cdp"):
@@ -951,21 +1210,23 @@ class Page(unittest.TestCase, Results):
         words = words_of(printed)
         # The answers as the calculation took them, each with its unit.
         answers = ["Moc przetwornicy 100 W", "Przekrój rdzenia 10 cm²", "Napięcie uzwojenia wtórnego 12 V"]
-        results = ["Grubość drutu uzwojenia pierwotnego 0,378475 mm", "Grubość drutu uzwojenia wtórnego 1,382 mm",
+        results = ["Średnica drutu uzwojenia pierwotnego 0,378475 mm", "Średnica drutu uzwojenia wtórnego 1,382 mm",
                    "Liczba zwojów uzwojenia pierwotnego 5,3 zw.", "Liczba zwojów uzwojenia wtórnego 0,3975 zw."]
-        # What the page assumes, and what to wind.
-        assumed = [assumptions(), "Do nawinięcia", "Uzwojenie pierwotne 6 zw., drut 0,400 mm",
-                   "Uzwojenie wtórne 1 zw., drut 1,400 mm; da 26,6667 V"]
-        drawn = drawing("100", "10", "12", ["0,378475", "1,382"], ["5,3", "0,3975"])
+        # What the page assumes, in one line, and what to wind, with the
+        # wire's bare copper and the insulation from the mains.
+        assumed_and_wound = [assumed(), "Do nawinięcia"] + wound(("100", "10", "12")) + [
+            "Średnica drutu to średnica gołej miedzi, bez emalii", "Emalia nie izoluje od sieci"]
+        drawn = drawing("100", "10", "12", ["0,378475", "1,382"], ["5,3", "0,3975"], page_says(("100", "1e1", "12.0")))
         # The working, closed on the screen, and the link to add to the page's address.
         working = ["Jak to policzono", "Uzwojenie pierwotne", "= 100 W × 0,9 ÷ 160 V", "= 0,5625 A",
                    "= √(4 × 1,5 mm² ÷ 3,1415)", "= 5,3 zw. ÷ 13,3333", "Uzwojenie wtórne"]
-        link = ["Aby otworzyć to obliczenie, dopisz na końcu adresu tej strony: "
+        link = ["Aby wrócić do tego obliczenia, otwórz stronę kalkulatora i dopisz na końcu jej adresu: "
                 "#moc=100&przekroj=1e1&napiecie=12.0"]
-        for shown in [TITLE] + answers + results + assumed + drawn + working + link:
+        for shown in [TITLE] + answers + results + assumed_and_wound + drawn + working + link:
             self.assertIn(shown, words)
         self.assertTrue(words.endswith(link[0]), words[-200:])
-        for hidden in ["Oblicz", "Kopiuj", "Drukuj", "Obliczono", "Link do tego obliczenia", "1e1", "12.0"]:
+        for hidden in ["Oblicz", "Kopiuj", "Drukuj", "Obliczono", "Link do tego obliczenia", "1e1", "12.0",
+                       "w milimetrach", "nieaktualne"]:
             self.assertNotRegex(words, r"(^|\s)%s\b" % hidden)
         # With an answer refused since, the sheet is still the calculation
         # shown: its answers, results and link, and no line of the refusal.
@@ -973,7 +1234,7 @@ class Page(unittest.TestCase, Results):
         self.browser.type(" V" + Keys.ENTER)
         self.assertTrue(self.read()["stale"])
         again = self.printed_words()
-        for shown in answers + results + assumed + drawn + link:
+        for shown in answers + results + assumed_and_wound + drawn + link:
             self.assertIn(shown, again)
         for hidden in ["nie jest liczbą", "Nie obliczono", "wcześniejszych"]:
             self.assertNotIn(hidden, again)
@@ -1001,7 +1262,7 @@ class Page(unittest.TestCase, Results):
         self.assertFalse(self.browser.run("return document.body.dataset.ready"))
         # The questions are still there to read: the page carries them from its start.
         self.assertEqual(self.browser.run(
-            'return [...document.querySelectorAll("label")].map((label) => label.textContent)'), labels())
+            SEEN + 'return [...document.querySelectorAll("label")].map(seen)'), labels())
 
     def test_a_fault_while_starting_is_not_blamed_on_webassembly(self):
         if not hasattr(self.browser, "cdp"):
@@ -1307,6 +1568,18 @@ class Hosted(unittest.TestCase, Results):
         self.browser.run('document.getElementById("share").click()')
         self.assertEqual(wait_until(self.browser, "return window.shared"),
                          self.url + "#moc=100&przekroj=10&napiecie=12")
+
+    def test_the_copy_starts_with_the_title_and_the_link(self):
+        """On a web host, the copied text carries the link to the calculation,
+        under the page's title."""
+        self.open()
+        self.check_results_for(["100", "10", "12"])
+        self.browser.run("navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));")
+        self.browser.run('document.getElementById("copy").click()')
+        copied = wait_until(self.browser, 'const text = document.getElementById("copy-text");'
+                                          ' return !text.hidden && text.value')
+        self.assertEqual(copied.split("\n")[:3], [TITLE, self.url + "#moc=100&przekroj=10&napiecie=12",
+                                                   "Moc przetwornicy: 100\u00a0W"])
 
     def test_the_bare_page_served_alone_asks_for_nothing(self):
         """winding_calculator.html alone on a web server: no manifest, icon

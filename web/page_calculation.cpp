@@ -1,5 +1,6 @@
 #include "page_calculation.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -89,22 +90,19 @@ bool calculate_page(const std::array<FieldText, kQuestionCount>& fields, NamedTe
   }
 
   named.clear();
+  std::array<ErrorLine, kQuestionCount> lines;
   for (std::size_t i = 0; i < read.size(); ++i) {
-    named.name("error-", kQuestions[i].key);
     if (read[i].problem != Problem::none) {
-      const ErrorLine line = error_line(i, read[i]);
-      if (line.cut()) {
-        return false;
-      }
-      named += line.view();
+      lines[i] = error_line(i, read[i]);
     }
-    named.end();
+    named.add("error-", kQuestions[i].key, lines[i].view());
   }
-  const Announcement said = announcement(read);
-  if (said.cut()) {
+  const Announcement said = announcement(lines);
+  named.add("", "status", said.view());
+  if (std::any_of(lines.begin(), lines.end(), [](const ErrorLine& line) { return line.cut(); }) ||
+      said.cut()) {
     return false;
   }
-  named.add("", "status", said.view());
   if (!taken) {
     return true;
   }

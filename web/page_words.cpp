@@ -145,37 +145,24 @@ ErrorLine error_line(std::size_t position, const PageAnswer& answer) {
   return line;
 }
 
-Announcement announcement(const std::array<PageAnswer, kQuestionCount>& read) {
+Announcement announcement(const std::array<ErrorLine, kQuestionCount>& lines) {
   Announcement said;
-  const auto* const first = std::find_if(read.begin(), read.end(), [](const PageAnswer& answer) {
-    return answer.problem != Problem::none;
-  });
-  if (first == read.end()) {
-    said += "Obliczono wyniki.";
-    return said;
-  }
-  const auto position = static_cast<std::size_t>(first - read.begin());
-  said += "Nie obliczono. ";
-  said += error_line(position, *first).view();
-  const auto refused = [&read](std::size_t i) { return read[i].problem != Problem::none; };
-  std::size_t others = 0;
-  for (std::size_t i = position + 1; i < read.size(); ++i) {
-    others += refused(i) ? 1U : 0U;
-  }
-  if (others > 0) {
-    said += others == 1 ? " Do poprawienia jest też pole " : " Do poprawienia są też pola ";
-    const char* separator = "";
-    for (std::size_t i = position + 1; i < read.size(); ++i) {
-      if (refused(i)) {
-        said += separator;
-        said += "„";
-        said += capitalised(kAnswerNames[i]).view();
-        said += "”";
-        separator = " i\u00A0";
-      }
+  bool others = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i].view();
+    if (line.empty()) {
+      continue;
     }
-    said += ".";
+    if (said.view().empty()) {
+      said += "Nie obliczono. ";
+      said += line;
+      continue;
+    }
+    said += others ? "” i\u00A0„" : " Do poprawienia także: „";
+    said += capitalised(kAnswerNames[i]).view();
+    others = true;
   }
+  said += said.view().empty() ? "Obliczono wyniki." : others ? "”." : "";
   return said;
 }
 

@@ -43,11 +43,11 @@ WireText wire_text(std::uint16_t micrometres);
 using ErrorLine = FixedText<512>;
 ErrorLine error_line(std::size_t position, const PageAnswer& answer);
 
-// What the page announces of a press of its button, for the answers as read
-// in the order of kQuestions: that it computed, or that it did not, with the
-// line of the first answer refused, and which other fields have one.
+// What the page announces of a press of its button, from the line of each
+// answer, in the order of kQuestions, empty for one taken: that it computed,
+// or that it did not, with the first line, and which other fields have one.
 using Announcement = FixedText<768>;
-Announcement announcement(const std::array<PageAnswer, kQuestionCount>& read);
+Announcement announcement(const std::array<ErrorLine, kQuestionCount>& lines);
 
 // A unit as a Polish voice says it after the name of what it measures ("w
 // watach"), for a screen reader, which would read its symbol as a word ("W"
