@@ -232,6 +232,23 @@ void write_exponent(int exponent, Notation notation, NumberText& text) {
 // A Polish reader groups the digits of a whole part of five digits or more.
 constexpr std::size_t kLeastGroupedDigits = 5;
 
+// The digits of a whole part, grouped by threes from the point for a Polish
+// reader where there are enough of them: "53 000", a narrow no-break space
+// between.
+void write_whole_part(std::string_view digits, Notation notation, NumberText& text) {
+  if (notation != Notation::polish || digits.size() < kLeastGroupedDigits) {
+    text += digits;
+    return;
+  }
+  constexpr std::size_t kGroup = 3;
+  const std::size_t first = digits.size() % kGroup == 0 ? kGroup : digits.size() % kGroup;
+  text += digits.substr(0, first);
+  for (std::size_t from = first; from < digits.size(); from += kGroup) {
+    text += "\u202F";
+    text += digits.substr(from, kGroup);
+  }
+}
+
 // %g: fixed notation when the exponent is from -4 to 5, otherwise d.ddddde+XX
 // (three exponent digits from 100); trailing zeros and a trailing point
 // dropped. A Polish reader's digits are grouped.
@@ -262,16 +279,7 @@ void write_general_notation(const Rounded& number, Notation notation, NumberText
       return;
     }
     const auto point = static_cast<std::size_t>(exponent) + 1;
-    if (notation == Notation::polish && point >= kLeastGroupedDigits) {
-      // "53 000": in threes from the point, a narrow no-break space between.
-      for (std::size_t from = 0, to = point % 3 == 0 ? 3 : point % 3; from < point;
-           from = to, to += 3) {
-        text += from == 0 ? "" : "\u202F";
-        write_digits(from, to);
-      }
-    } else {
-      write_digits(0, point);
-    }
+    write_whole_part({digits.data(), point}, notation, text);
     if (significant > point) {
       text += {&mark, 1};
       write_digits(point, significant);
@@ -306,6 +314,7 @@ NumberText format_number(float value, Notation notation) {
   return format_number(static_cast<double>(value), notation);
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a number, then how many digits
 WrittenDigits written_digits(double positive, int significant) {
   const Binary exact = binary(positive);
   if (significant == kSignificantDigits && kShortPath) {

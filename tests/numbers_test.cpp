@@ -169,7 +169,11 @@ TEST(NumberFormat, FewerDigitsRoundOnceFromTheExactValue) {
         each.written)
         << each.value;
   }
-  // The digits and exponent of printf's %.Ne, over doubles of every exponent.
+}
+
+// A number as written with one to six significant digits: the digits and
+// exponent of printf's %.Ne, over doubles of every exponent.
+TEST(NumberFormat, WrittenDigitsAreThoseOfPrintf) {
   std::mt19937_64 draw(20261218);
   for (int i = 0; i < 20000; ++i) {
     double value = 0;
@@ -180,10 +184,10 @@ TEST(NumberFormat, FewerDigitsRoundOnceFromTheExactValue) {
     }
     const int significant = 1 + static_cast<int>(draw() % 6);
     std::array<char, 40> text{};
-    std::snprintf(text.data(), text.size(), "%.*e", significant - 1, value);
+    ASSERT_GT(std::snprintf(text.data(), text.size(), "%.*e", significant - 1, value), 0);
     std::string digits(text.data());
     const std::size_t e = digits.find('e');
-    const int exponent = std::atoi(digits.c_str() + e + 1);
+    const int exponent = std::stoi(digits.substr(e + 1));
     digits.erase(e);
     digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
     const winding::WrittenDigits written = winding::written_digits(value, significant);

@@ -169,31 +169,61 @@ TEST(WindingPlan, WholeTurnsTheirVoltageAndACloserPair) {
   }
 }
 
-TEST(WindingPlan, TheCloserPairHasTheFewestPrimaryTurnsWithinFivePerCent) {
-  // Every secondary voltage from 0,5 V to 1000 V in steps of 0,5 V, on cores
-  // that give from 1 to 60 primary turns: no primary count between the
-  // advised and the closer pair's is within 5 %.
-  for (int halves = 1; halves <= 2000; ++halves) {
-    for (int turns = 1; turns <= 60; ++turns) {
-      const double voltage = halves / 2.0;
-      const winding::TurnsPair advised = winding::turns_pair(turns, voltage);
-      const winding::Answers answers{100, winding::kTurnsConstant / static_cast<float>(turns),
-                                     static_cast<float>(voltage)};
-      const winding::WindingPlan plan =
-          winding::plan_windings(answers, winding::calculate(answers));
-      ASSERT_EQ(plan.advised.primary_turns, advised.primary_turns) << voltage << " V, " << turns;
-      if (advised.percent_over <= winding::kCloseEnoughPercent) {
-        EXPECT_FALSE(plan.closer) << voltage << " V, " << turns;
-        continue;
-      }
-      ASSERT_TRUE(plan.closer) << voltage << " V, " << turns;
-      EXPECT_LE(plan.closer->percent_over, winding::kCloseEnoughPercent);
-      for (double fewer = advised.primary_turns; fewer < plan.closer->primary_turns; ++fewer) {
-        ASSERT_GT(winding::turns_pair(fewer, voltage).percent_over, winding::kCloseEnoughPercent)
-            << voltage << " V, " << fewer << " primary turns before " << plan.closer->primary_turns;
-      }
+// The plan for a core that gives `turns` primary turns exactly, at 100 W.
+winding::WindingPlan plan_for(int turns, double voltage) {
+  const winding::Answers answers{100, winding::kTurnsConstant / static_cast<float>(turns),
+                                 static_cast<float>(voltage)};
+  return winding::plan_windings(answers, winding::calculate(answers));
+}
+
+// Whether a closer pair is given just where the advised one is more than 5 %
+// over, within 5 %, with no fewer primary turns from the advised on that are.
+::testing::AssertionResult closer_pair_is_the_fewest(int turns, double voltage) {
+  const winding::WindingPlan plan = plan_for(turns, voltage);
+  const winding::TurnsPair advised = winding::turns_pair(turns, voltage);
+  if (plan.advised.primary_turns != turns) {
+    return ::testing::AssertionFailure() << plan.advised.primary_turns << " primary turns advised";
+  }
+  if (advised.percent_over <= winding::kCloseEnoughPercent || !plan.closer) {
+    return plan.closer.has_value() == (advised.percent_over > winding::kCloseEnoughPercent)
+               ? ::testing::AssertionSuccess()
+               : ::testing::AssertionFailure() << "a closer pair where none is due, or none";
+  }
+  if (plan.closer->percent_over > winding::kCloseEnoughPercent) {
+    return ::testing::AssertionFailure() << plan.closer->percent_over << " % over";
+  }
+  const auto closer = static_cast<int>(plan.closer->primary_turns);
+  for (int fewer = turns; fewer < closer; ++fewer) {
+    if (winding::turns_pair(fewer, voltage).percent_over <= winding::kCloseEnoughPercent) {
+      return ::testing::AssertionFailure()
+             << fewer << " primary turns come within 5 %, before " << closer;
     }
   }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(WindingPlan, TheCloserPairHasTheFewestPrimaryTurnsWithinFivePerCent) {
+  // Every secondary voltage from 0,5 V to 1000 V in steps of 0,5 V, on cores
+  // that give from 1 to 60 primary turns.
+  for (int halves = 1; halves <= 2000; ++halves) {
+    for (int turns = 1; turns <= 60; ++turns) {
+      ASSERT_TRUE(closer_pair_is_the_fewest(turns, halves / 2.0))
+          << halves / 2.0 << " V, " << turns;
+    }
+  }
+}
+
+// Whether the plan's turns are within 5 %, or a closer pair is, with no
+// fewer primary turns than advised.
+::testing::AssertionResult within_five_per_cent(const winding::Answers& answers) {
+  const winding::WindingPlan plan = winding::plan_windings(answers, winding::calculate(answers));
+  const winding::TurnsPair& pair = plan.closer ? *plan.closer : plan.advised;
+  if (plan.advised.percent_over < 0 || pair.percent_over > winding::kCloseEnoughPercent ||
+      pair.primary_turns < plan.advised.primary_turns) {
+    return ::testing::AssertionFailure() << pair.primary_turns << " and " << pair.secondary_turns
+                                         << " turns, " << pair.percent_over << " % over";
+  }
+  return ::testing::AssertionSuccess();
 }
 
 TEST(WindingPlan, ACloserPairIsFoundAtAnyMagnitude) {
@@ -202,15 +232,8 @@ TEST(WindingPlan, ACloserPairIsFoundAtAnyMagnitude) {
   for (int exponent = -36; exponent <= 38; ++exponent) {
     for (const float core_area : {1e-30F, 1e-3F, 1.0F, 7.0F, 1e6F, 3e38F}) {
       const winding::Answers answers{100, core_area, std::pow(10.0F, static_cast<float>(exponent))};
-      const winding::WindingPlan plan =
-          winding::plan_windings(answers, winding::calculate(answers));
-      SCOPED_TRACE(::testing::Message()
-                   << core_area << " cm², " << answers.secondary_voltage << " V");
-      EXPECT_GE(plan.advised.percent_over, 0);
-      if (plan.closer) {
-        EXPECT_LE(plan.closer->percent_over, winding::kCloseEnoughPercent);
-        EXPECT_GE(plan.closer->primary_turns, plan.advised.primary_turns);
-      }
+      EXPECT_TRUE(within_five_per_cent(answers))
+          << core_area << " cm², " << answers.secondary_voltage << " V";
     }
   }
 }
