@@ -102,15 +102,15 @@ std::optional<float> read_grouped_number(std::string_view typed) {
   if (take_digits(kGroup) == 0) {
     return std::nullopt;
   }
-  std::size_t groups = 0;
   for (Utf8Character space = first_character(rest); is_digit_group_space(space.code);
-       space = first_character(rest), ++groups) {
+       space = first_character(rest)) {
     rest.remove_prefix(space.size);
     if (take_digits(kGroup) != kGroup) {
       return std::nullopt;
     }
   }
-  if (groups == 0 || (!rest.empty() && is_digit(static_cast<char32_t>(rest.front())))) {
+  // With no groups, this is the text as typed, which is not a number.
+  if (!rest.empty() && is_digit(static_cast<char32_t>(rest.front()))) {
     return std::nullopt;
   }
   number += rest;
