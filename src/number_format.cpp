@@ -242,10 +242,12 @@ void write_whole_part(std::string_view digits, Notation notation, NumberText& te
   }
   constexpr std::size_t kGroup = 3;
   const std::size_t first = digits.size() % kGroup == 0 ? kGroup : digits.size() % kGroup;
-  text += digits.substr(0, first);
+  // Cut by hand, not by substr, which would bring a thrower the page's
+  // module has no use for.
+  text += {digits.data(), first};
   for (std::size_t from = first; from < digits.size(); from += kGroup) {
     text += "\u202F";
-    text += digits.substr(from, kGroup);
+    text += {digits.data() + from, kGroup};
   }
 }
 
