@@ -102,6 +102,7 @@ TurnsPair turns_pair(double primary_turns, double secondary_voltage) {
   pair.secondary_voltage = kPrimaryVoltage * pair.secondary_turns / primary_turns;
   constexpr double kPercent = 100;
   pair.percent_over = std::floor((pair.secondary_voltage / secondary_voltage - 1) * kPercent + 0.5);
+  pair.above_asked = pair.secondary_voltage > secondary_voltage;
   pair.volts_per_turn = kPrimaryVoltage / primary_turns;
   return pair;
 }

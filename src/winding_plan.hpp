@@ -51,8 +51,10 @@ struct TurnsPair {
   double secondary_turns = 0;
   double secondary_voltage = 0;  // 160 * secondary / primary, in volts
   // How much the secondary voltage is above the one asked, in whole per
-  // cent, rounded half up as the page shows it.
+  // cent, rounded half up as the page shows it; and whether it is above it
+  // at all (it is no lower, but by the rounding of its count as written).
   double percent_over = 0;
+  bool above_asked = false;
   double volts_per_turn = 0;  // 160 / primary: what each turn on the core gives
 };
 
@@ -60,10 +62,9 @@ struct TurnsPair {
 // up, gives no less than `secondary_voltage`.
 TurnsPair turns_pair(double primary_turns, double secondary_voltage);
 
-// One winding as wound: its whole turns and its wire, and whether its exact
-// count, as written, is below one turn, so that one turn is more than it.
+// One winding as wound: its wire, and whether its exact count, as written,
+// is below one turn, so that one turn is more than it.
 struct WoundWinding {
-  double turns = 0;
   Wire wire;
   bool below_one_turn = false;
 };

@@ -357,6 +357,11 @@ TEST(PageCalculation, WhatToWindFollowsTheCountsAsWritten) {
   EXPECT_EQ(named.count("advised-as-asked"), 1U);
   EXPECT_EQ(named.count("advised-percent-over"), 0U);
   EXPECT_EQ(named.count("closer-primary-turns"), 0U);
+  // 67 and 6 turns give 14,3 V for 14,27: under 1 % over, which is over.
+  const std::map<std::string, std::string> close = named_by_calculation({"100", "0,8", "14,27"});
+  EXPECT_EQ(close.at("advised-secondary-voltage"), "14,3");
+  EXPECT_EQ(close.count("advised-below-one-percent"), 1U);
+  EXPECT_EQ(close.count("advised-as-asked") + close.count("advised-percent-over"), 0U);
 }
 
 TEST(PageCalculation, PowersOfTenAndWiresPastTheSeries) {

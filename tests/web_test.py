@@ -91,7 +91,8 @@ return {
   taken: [...document.querySelectorAll(".taken")].map((number) => number.textContent),
   drawn: [...calculation.querySelectorAll("figure p")].flatMap((lines) =>
     lines.innerText.split("\\n").map((line) => line.replace(/\\s+/g, " "))),
-  wound: [...document.querySelectorAll("#to-wind dl div, #to-wind .note[data-if]:not([hidden])")].map((line) =>
+  wound: [...document.querySelectorAll("#to-wind dl div:not([hidden]), #to-wind .note[data-if]:not([hidden])")]
+    .map((line) =>
     line.matches("div") ? [...line.children].map(seen).join(" ") : seen(line)),
   worked: [...document.querySelectorAll("#working [data-value]")].map((number) =>
     [number.dataset.value, number.textContent]),
@@ -295,49 +296,52 @@ def assumed():
 
 # A few calculations at the bench, and what the page says to wind for each:
 # each winding's whole turns and wire from the series, the voltage that the
-# whole turns give the secondary and how far over the one asked, then the
-# notes shown: a closer pair of turns, less than one turn, no wire.
-PRIMARY, SECONDARY, VOLTAGE = "Uzwojenie pierwotne", "Uzwojenie wtórne", "Napięcie uzwojenia wtórnego"
-FLUX = ("Więcej zwojów pierwotnych zmniejsza strumień w rdzeniu, ale tym samym drutem zajmą więcej miejsca w "
-        "oknie i stracą więcej w miedzi.")
+# whole turns give the secondary and how far over the one asked, a closer
+# pair of turns where that is more than 5 %, then the notes shown: what a
+# closer pair costs, less than one turn, no wire.
+PRIMARY, SECONDARY, VOLTAGE, CLOSER = ("Uzwojenie pierwotne", "Uzwojenie wtórne", "Napięcie z tych zwojów",
+                                       "Bliższa para zwojów")
+FLUX = ("Więcej zwojów pierwotnych zmniejsza strumień w rdzeniu, ale nawinięte tym samym drutem zajmą więcej "
+        "miejsca w oknie, a straty w miedzi wzrosną.")
 LARGE_CORE = " To ponad dwa razy więcej zwojów pierwotnych: rdzeń jest duży jak na tak niskie napięcie."
-BELOW_ONE = "Uzwojenie wtórne wychodzi mniej niż jeden zwój, a nawija się całe zwoje: %s zw. przy %s zw. pierwotnego."
+CLOSER_NOTE = "Bliższa para daje napięcie bliżej %s V. " + FLUX
+BELOW_ONE = ("Uzwojenie wtórne wychodzi mniej niż jeden zwój (%s zw.), a nawija się całe zwoje, liczone z całych "
+             "zwojów pierwotnego: %s zw. przy %s zw. pierwotnego.")
 BENCH = {
     # The worked example: 6 and 1 turns give 26,7 V; 13 and 1, 12,3 V.
     ("100", "10", "12"): ([
         (PRIMARY, "6 zw., drut 0,400 mm"), (SECONDARY, "1 zw., drut 1,400 mm"),
-        (VOLTAGE, "26,7 V, o 122 % więcej niż 12 V")], [
-        "Bliżej 12 V: 13 zw. pierwotnego i 1 zw. wtórnego dają 12,3 V, o 3 % więcej. " + FLUX + LARGE_CORE,
-        BELOW_ONE % (1, 6)]),
+        (VOLTAGE, "26,7 V, o 122 % więcej niż 12 V"), (CLOSER, "13 zw. i 1 zw.: 12,3 V, o 3 % więcej")], [
+        CLOSER_NOTE % 12 + LARGE_CORE, BELOW_ONE % ("0,3975", 1, 6)]),
     ("250,5", "6,25", "12"): ([
         (PRIMARY, "9 zw., drut 0,600 mm"), (SECONDARY, "1 zw., drut 2,240 mm"),
-        (VOLTAGE, "17,8 V, o 48 % więcej niż 12 V")], [
-        "Bliżej 12 V: 13 zw. pierwotnego i 1 zw. wtórnego dają 12,3 V, o 3 % więcej. " + FLUX,
-        BELOW_ONE % (1, 9)]),
+        (VOLTAGE, "17,8 V, o 48 % więcej niż 12 V"), (CLOSER, "13 zw. i 1 zw.: 12,3 V, o 3 % więcej")], [
+        CLOSER_NOTE % 12, BELOW_ONE % ("0,636", 1, 9)]),
     ("500", "25,0", "24"): ([
         (PRIMARY, "3 zw., drut 0,850 mm"), (SECONDARY, "1 zw., drut 2,240 mm"),
-        (VOLTAGE, "53,3 V, o 122 % więcej niż 24 V")], [
-        "Bliżej 24 V: 13 zw. pierwotnego i 2 zw. wtórnego dają 24,6 V, o 3 % więcej. " + FLUX + LARGE_CORE,
-        BELOW_ONE % (1, 3)]),
+        (VOLTAGE, "53,3 V, o 122 % więcej niż 24 V"), (CLOSER, "13 zw. i 2 zw.: 24,6 V, o 3 % więcej")], [
+        CLOSER_NOTE % 24 + LARGE_CORE, BELOW_ONE % ("0,318", 1, 3)]),
     ("60", "1,2", "5"): ([
         (PRIMARY, "45 zw., drut 0,300 mm"), (SECONDARY, "2 zw., drut 1,700 mm"),
-        (VOLTAGE, "7,11 V, o 42 % więcej niż 5 V")], [
-        "Bliżej 5 V: 61 zw. pierwotnego i 2 zw. wtórnego dają 5,25 V, o 5 % więcej. " + FLUX]),
+        (VOLTAGE, "7,11 V, o 42 % więcej niż 5 V"), (CLOSER, "61 zw. i 2 zw.: 5,25 V, o 5 % więcej")], [
+        CLOSER_NOTE % 5]),
     # The secondary from the whole primary, 2 turns, not the exact 1,5: 160 V.
     ("100", "35,3333", "100"): ([
         (PRIMARY, "2 zw., drut 0,400 mm"), (SECONDARY, "2 zw., drut 0,500 mm"),
-        (VOLTAGE, "160 V, o 60 % więcej niż 100 V")], [
-        "Bliżej 100 V: 8 zw. pierwotnego i 5 zw. wtórnego dają 100 V. " + FLUX + LARGE_CORE,
-        BELOW_ONE % (2, 2)]),
+        (VOLTAGE, "160 V, o 60 % więcej niż 100 V"), (CLOSER, "8 zw. i 5 zw.: 100 V")], [
+        CLOSER_NOTE % 100 + LARGE_CORE, BELOW_ONE % ("0,937501", 2, 2)]),
     # 53 ÷ 5,3 is 10 turns, not 11.
     ("1000", "5,3", "230"): ([
         (PRIMARY, "10 zw., drut 1,250 mm"), (SECONDARY, "15 zw., drut 1,000 mm"),
         (VOLTAGE, "240 V, o 4 % więcej niż 230 V")], []),
+    # 67 and 6 turns give 14,3 V, under 1 % over 14,27 V.
+    ("100", "0,8", "14,27"): ([
+        (PRIMARY, "67 zw., drut 0,400 mm"), (SECONDARY, "6 zw., drut 1,320 mm"),
+        (VOLTAGE, "14,3 V, o mniej niż 1 % więcej niż 14,27 V")], []),
     ("1e-39", "1", "1"): ([
         (PRIMARY, "53 zw., drut cieńszy niż 0,020 mm"), (SECONDARY, "1 zw., drut cieńszy niż 0,020 mm"),
-        (VOLTAGE, "3,02 V, o 202 % więcej niż 1 V")], [
-        "Bliżej 1 V: 152 zw. pierwotnego i 1 zw. wtórnego dają 1,05 V, o 5 % więcej. " + FLUX + LARGE_CORE,
-        BELOW_ONE % (1, 53),
+        (VOLTAGE, "3,02 V, o 202 % więcej niż 1 V"), (CLOSER, "152 zw. i 1 zw.: 1,05 V, o 5 % więcej")], [
+        CLOSER_NOTE % 1 + LARGE_CORE, BELOW_ONE % ("0,33125", 1, 53),
         "Tak cienkiego drutu nie ma w szeregu: sprawdź moc i napięcie."]),
     ("3e38", "1e-6", "1"): ([
         (PRIMARY, "5,3·10⁷ zw., drut grubszy niż 5,000 mm"), (SECONDARY, "331 250 zw., drut grubszy niż 5,000 mm"),
@@ -568,8 +572,8 @@ class Page(unittest.TestCase, Results):
         """Results gone stale say so where a screen reader lands on them, as
         the strike-through does not: the headings, each result and row of
         what to wind, each note and the drawing."""
-        marks = """return [...document.querySelectorAll(
-            "#calculation h2, #calculation dd, #to-wind .note:not([hidden]), figure")].map((part) => {
+        marks = """return [...document.querySelectorAll("#calculation h2, #calculation dd:not([hidden] *),"
+            + " #to-wind p:has([data-value]):not([hidden]), figure")].map((part) => {
               const mark = part.querySelector(".stale-mark");
               return mark !== null && getComputedStyle(mark).display !== "none"; });"""
         self.type_answers(["100", "10", "12"])
@@ -580,10 +584,14 @@ class Page(unittest.TestCase, Results):
         stale = self.browser.run(marks)
         self.assertGreaterEqual(len(stale), 15)
         self.assertEqual(set(stale), {True})
+        # What stays true whatever the answers is neither struck nor said to be stale.
+        self.assertEqual(self.browser.run("""const note = [...document.querySelectorAll("#to-wind .note")].at(-1);
+            return [note.textContent.startsWith("Średnica drutu"), getComputedStyle(note).textDecorationLine,
+                    note.querySelector(".stale-mark")];"""), [True, "none", None])
         if hasattr(self.browser, "cdp"):
             heard = " ".join(self.spoken().split())
             for part in ["nieaktualne: Wyniki", "nieaktualne: 0,378475", "nieaktualne: Do nawinięcia",
-                         "nieaktualne: 6", "nieaktualne: Bliżej 12", "nieaktualne: Średnica drutu to",
+                         "nieaktualne: 6", "nieaktualne: Bliższa para daje", "nieaktualne: Przy 6",
                          "nieaktualne: Transformator"]:
                 self.assertIn(part, heard)
 
@@ -626,7 +634,7 @@ class Page(unittest.TestCase, Results):
         for said in ["Średnica drutu uzwojenia pierwotnego w milimetrach 0,378475 Średnica",
                      "Liczba zwojów uzwojenia pierwotnego 5,3 Liczba",
                      "Uzwojenie pierwotne : zwoje i drut w milimetrach 6 , drut 0,400",
-                     "Napięcie uzwojenia wtórnego w woltach 26,7 , o 122 % więcej niż 12",
+                     "Napięcie z tych zwojów w woltach 26,7 , o 122 % więcej niż 12",
                      "Transformator: uzwojenie pierwotne po lewej"]:
             self.assertIn(said, heard)
         for unsaid in ["d₁", "P = 100", "0,378475 mm", "5,3 zw."]:
@@ -809,9 +817,10 @@ class Page(unittest.TestCase, Results):
             "#moc=250,5&przekroj=12,5&napiecie=24,2"))
 
     def wound_in_view(self):
-        """Waits until what to wind, its rows, is wholly in the viewport."""
+        """Waits until what to wind, its rows, is wholly in the viewport (to a
+        pixel: a scroll lands on whole pixels, a layout on fractions)."""
         wait_until(self.browser, """const box = document.querySelector("#to-wind dl").getBoundingClientRect();
-            return box.top >= 0 && box.bottom <= innerHeight;""")
+            return box.top >= 0 && box.bottom <= innerHeight + 1;""")
 
     def tap(self, selector):
         """A finger's tap on the middle of an element, brought into view."""
@@ -1190,8 +1199,8 @@ class Page(unittest.TestCase, Results):
         self.browser.run("navigator.share = () => Promise.reject(new Error('not for a file'));")
         self.assertEqual(
             self.copied_by_hand("share")[0],
-            "Aby wrócić do tego obliczenia, otwórz stronę kalkulatora i\u00a0dopisz na końcu jej adresu: "
-            "#moc=100&przekroj=10&napiecie=12,5")
+            "Aby wrócić do tego obliczenia, otwórz w\u00a0przeglądarce plik winding_calculator.html i\u00a0dopisz "
+            "na końcu jego adresu: #moc=100&przekroj=10&napiecie=12,5")
 
     def test_prints_on_one_a4_sheet_in_black_on_white(self):
         if not hasattr(self.browser, "cdp"):
@@ -1220,8 +1229,8 @@ class Page(unittest.TestCase, Results):
         # The working, closed on the screen, and the link to add to the page's address.
         working = ["Jak to policzono", "Uzwojenie pierwotne", "= 100 W × 0,9 ÷ 160 V", "= 0,5625 A",
                    "= √(4 × 1,5 mm² ÷ 3,1415)", "= 5,3 zw. ÷ 13,3333", "Uzwojenie wtórne"]
-        link = ["Aby wrócić do tego obliczenia, otwórz stronę kalkulatora i dopisz na końcu jej adresu: "
-                "#moc=100&przekroj=1e1&napiecie=12.0"]
+        link = ["Aby wrócić do tego obliczenia, otwórz w przeglądarce plik winding_calculator.html i dopisz na końcu "
+                "jego adresu: #moc=100&przekroj=1e1&napiecie=12.0"]
         for shown in [TITLE] + answers + results + assumed_and_wound + drawn + working + link:
             self.assertIn(shown, words)
         self.assertTrue(words.endswith(link[0]), words[-200:])

@@ -19,7 +19,8 @@ inline constexpr std::array<const char*, 4> kWindingTexts{"wire", "wire-thinner"
 // For each pair of whole turns, the advised one and, where it is far from the
 // voltage asked, a closer one, its name followed by that of each of its
 // numbers; how far its secondary's voltage is over the one asked is named
-// only where it is, by a whole per cent, and otherwise it is "as-asked".
+// where it is by a whole per cent, otherwise whether it is over at all
+// ("below-one-percent") or not ("as-asked").
 inline constexpr std::array<const char*, 2> kPairNames{"advised-", "closer-"};
 enum class PairText {
   primary_turns,
@@ -27,13 +28,13 @@ enum class PairText {
   secondary_turns,
   secondary_voltage,
   percent_over,
+  below_one_percent,
   as_asked,
   volts_per_turn
 };
-inline constexpr std::array<const char*, 7> kPairTexts{"primary-turns",   "scaled-secondary-turns",
-                                                       "secondary-turns", "secondary-voltage",
-                                                       "percent-over",    "as-asked",
-                                                       "volts-per-turn"};
+inline constexpr std::array<const char*, 8> kPairTexts{
+    "primary-turns", "scaled-secondary-turns", "secondary-turns", "secondary-voltage",
+    "percent-over",  "below-one-percent",      "as-asked",        "volts-per-turn"};
 // Named where the closer pair takes more than twice the advised primary turns.
 inline constexpr const char* kCloserBeyondDouble = "closer-beyond-double";
 
