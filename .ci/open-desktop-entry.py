@@ -34,8 +34,8 @@ Exec=/usr/bin/chromium --no-sandbox --disable-gpu --no-first-run --disable-backg
 MimeType=text/html;
 """
 ANSWERS = ["100", "10", "12"]
-# The README's example, as the page writes it.
-RESULTS = ["0,378475 mm", "1,382 mm", "5,3 zw.", "0,3975 zw."]
+# The README's example, as the page writes it: a no-break space ties each number to its unit.
+RESULTS = ["0,378475\u00a0mm", "1,382\u00a0mm", "5,3\u00a0zw.", "0,3975\u00a0zw."]
 
 
 def waited(what, found, seconds=60):
