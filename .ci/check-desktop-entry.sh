@@ -46,15 +46,29 @@ done
 grep -qx "User-agent: \*" "$share"/winding-calculator/site/robots.txt
 echo "the menu entry and the listing are valid; the page and the site's page describe themselves"
 
-# In a mount namespace of its own, where the package's files lie over
-# /usr/share as if installed, and a process namespace, which ends every
-# process the run started (the display, the browser) when it does. Anyone
-# but root makes them in a user namespace, as root of its own.
-as_root=()
-((EUID == 0)) || as_root=(--map-root-user)
-# shellcheck disable=SC2016 # the inner shell expands its arguments
-unshare "${as_root[@]}" --mount --propagation private --pid --fork --mount-proc bash -euc '
-  mount -t overlay overlay -o "ro,lowerdir=$1/usr/share:/usr/share" /usr/share
-  /usr/bin/python3 "$2/open-desktop-entry.py" "/usr/share/applications/$3" "$4"' \
-  _ "$root" "$here" "$(basename "$entry")" "$screenshot"
+opened=(/usr/bin/python3 "$here/open-desktop-entry.py" "/usr/share/applications/$(basename "$entry")" "$screenshot")
+if mountpoint -q /; then
+  # In a mount namespace of its own, where the package's files lie over
+  # /usr/share as if installed, and a process namespace, which ends every
+  # process the run started (the display, the browser) when it does. Anyone
+  # but root makes them in a user namespace, as root of its own.
+  as_root=()
+  ((EUID == 0)) || as_root=(--map-root-user)
+  # shellcheck disable=SC2016 # the inner shell expands its arguments
+  unshare "${as_root[@]}" --mount --propagation private --pid --fork --mount-proc bash -euc '
+    mount -t overlay overlay -o "ro,lowerdir=$1/usr/share:/usr/share" /usr/share
+    "${@:2}"' _ "$root" "${opened[@]}"
+else
+  # In a chroot, whose root is no mount point, no mount namespace can be kept
+  # apart from the host's: root installs the package for the run and purges
+  # it after, and touches none that is installed already. The process
+  # namespace still ends what the run started.
+  ((EUID == 0)) || { echo "in a chroot only root can open the menu entry"; exit 1; }
+  if dpkg-query --status winding-calculator-web >/dev/null 2>&1; then
+    echo "winding-calculator-web is installed here already: not replacing it"; exit 1
+  fi
+  trap 'dpkg --purge winding-calculator-web >/dev/null; rm -rf "$root"' EXIT
+  dpkg --install "$dist"/winding-calculator-web_*_all.deb >/dev/null
+  unshare --pid --fork "${opened[@]}"
+fi
 echo "the menu entry opens the page, which computes: $screenshot"

@@ -6,7 +6,7 @@ example with Enter after each answer, and reads the results. Saves a
 screenshot of what the page shows.
 
 The package's files must be in place, as installed: .ci/check-desktop-entry.sh
-lays them over /usr/share for this run alone.
+lays them over /usr/share, or installs the package, for this run alone.
 Usage: open-desktop-entry.py DESKTOP_ENTRY SCREENSHOT"""
 
 import os
