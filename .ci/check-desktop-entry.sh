@@ -5,7 +5,8 @@
 # release's page, which carries the entry's Polish comment as its description
 # for search engines, as the site's page does, beside a robots.txt; then the
 # entry is opened as a desktop opens it, under Xvfb, with the package's files
-# in place for that run alone, and the page it shows computes.
+# in place for that run alone (in a chroot, installed for it), and the page it
+# shows computes.
 # Usage: .ci/check-desktop-entry.sh DIST_DIR SCREENSHOT
 set -euo pipefail
 shopt -s nullglob
@@ -59,15 +60,18 @@ if mountpoint -q /; then
     mount -t overlay overlay -o "ro,lowerdir=$1/usr/share:/usr/share" /usr/share
     "${@:2}"' _ "$root" "${opened[@]}"
 else
-  # In a chroot, whose root is no mount point, no mount namespace can be kept
-  # apart from the host's: root installs the package for the run and purges
-  # it after, and touches none that is installed already. The process
-  # namespace still ends what the run started.
+  # In a chroot, whose root is no mount point, a mount namespace's mounts
+  # cannot be made private, and the overlay would reach the host's
+  # /usr/share: root installs the package for the run (dpkg's triggers run
+  # for it) and purges it after, and touches none that is installed already.
+  # The process namespace still ends what the run started.
   ((EUID == 0)) || { echo "in a chroot only root can open the menu entry"; exit 1; }
   if dpkg-query --status winding-calculator-web >/dev/null 2>&1; then
-    echo "winding-calculator-web is installed here already: not replacing it"; exit 1
+    echo "winding-calculator-web is known to dpkg here already: not replacing it" \
+      "(remove it with: dpkg --purge winding-calculator-web)"
+    exit 1
   fi
-  trap 'dpkg --purge winding-calculator-web >/dev/null; rm -rf "$root"' EXIT
+  trap 'rm -rf "$root"; dpkg --purge winding-calculator-web >/dev/null' EXIT
   dpkg --install "$dist"/winding-calculator-web_*_all.deb >/dev/null
   unshare --pid --fork "${opened[@]}"
 fi
