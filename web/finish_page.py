@@ -1,12 +1,14 @@
 #!/usr/bin/python3
-"""Finishes the page: writes into it the texts that never change, as the
-calculator names them (from page_texts.cjs), each in place of its name in
-triple braces ({{{ label-power }}}), and its WebAssembly module, adds
-the hosted part, when given, before </head>, drops its comments and
-indentation and shrinks each inline script and style with the minifier
-(esbuild), its sources staying readable, then lets the
-page's inline scripts, and no others, run under its Content-Security-Policy:
-their SHA-256 hashes go after its script-src, in place of any that were there.
+"""Finishes the page: puts its style sheets and scripts into it, from the
+files beside its markup that it links (each style sheet in a style element,
+its scripts in one script, in their order), writes into it the texts that
+never change, as the calculator names them (from page_texts.cjs), each in
+place of its name in triple braces ({{{ label-power }}}), and its
+WebAssembly module, adds the hosted part, when given, before </head>, drops
+its comments and indentation and shrinks each inline script and style with
+the minifier (esbuild), its sources staying readable, then lets the page's
+inline scripts, and no others, run under its Content-Security-Policy: their
+SHA-256 hashes go after its script-src, in place of any that were there.
 
 It refuses a page with a name it does not know: a name in triple braces the
 calculator has no text for, or braces around anything else, a data-value or
@@ -16,10 +18,11 @@ any other id that nothing in the page refers to (its script by a literal id,
 its style, or an attribute), and an id the script asks for that the page
 does not have.
 
-The page is written with LF line ends whatever the template's were, since a
+The page is written with LF line ends whatever its files' were, since a
 browser hashes a script after turning its line ends into LF.
 
 Usage: finish_page.py MINIFIER PAGE MODULE.wasm TEXTS OUTPUT [HOSTED_PART]
+(PAGE: the markup, with the files it links beside it)
 """
 
 import base64
@@ -43,7 +46,29 @@ KEYED_ID = re.compile(r"(answer|error|label|unit)-(.+)")
 ASKED_BY_SCRIPT = re.compile(r'(?:byId|getElementById)\("([^"]+)"\)')
 REFERRED_BY_MARKUP = re.compile(r'\b(?:for|aria-labelledby|aria-describedby)="([^"]+)"')
 STYLE = re.compile(r"<style>(.*?)</style>", re.S)
+LINKED_STYLE = re.compile(r'<link rel="stylesheet" href="([a-z-]+\.css)">')
+LINKED_SCRIPTS = re.compile(r'<script src="[a-z-]+\.js"></script>(?:\s*<script src="[a-z-]+\.js"></script>)*')
+LINKED_SCRIPT = re.compile(r'<script src="([a-z-]+\.js)"></script>')
 REFERRED_BY_STYLE = re.compile(r"#([a-z][a-z-]*)")
+
+
+def with_files(page, folder):
+    """The page with the style sheets and scripts it links put in its place:
+    each style sheet in a style element, and each run of scripts in one
+    script, which runs them in their order in one scope of their own."""
+    if LINKED_SCRIPTS.search(page) and len(LINKED_SCRIPTS.findall(page)) != 1:
+        raise ValueError("the page's scripts are not in one run")
+
+    def style(link):
+        return "<style>\n%s</style>" % read(folder / link.group(1))
+
+    def scripts(run):
+        return "<script>\n%s</script>" % "".join(read(folder / name) for name in LINKED_SCRIPT.findall(run.group(0)))
+    page = LINKED_SCRIPTS.sub(scripts, LINKED_STYLE.sub(style, page))
+    left = re.search(r"<link rel=\"stylesheet\"|<script src=", page)
+    if left:
+        raise ValueError("a file linked not as the page's files are: %s" % left.string[left.start():][:60])
+    return page
 
 
 def named_texts(data):
@@ -116,7 +141,10 @@ def minified(page, minifier):
     page = re.sub(r"\n[ \t]+", "\n", re.sub(r"<!--.*?-->\n?", "", page, flags=re.S))
     def shrunk(loader):
         def inline(element):
-            done = subprocess.run([minifier, "--minify", "--charset=utf8", "--loader=" + loader, "--log-level=warning"],
+            # A script in a function of its own, whose names are its own.
+            scope = ["--format=iife"] if loader == "js" else []
+            done = subprocess.run([minifier, "--minify", "--charset=utf8", "--loader=" + loader, "--log-level=warning"]
+                                  + scope,
                                   input=element.group(2).encode(), capture_output=True, check=False)
             if done.returncode != 0 or done.stderr:
                 raise ValueError("the minifier refuses the page's %s: %s" % (loader, done.stderr.decode()))
@@ -152,7 +180,8 @@ def read(path):
 def main():
     minifier, page_path, module_path, texts_path, output = sys.argv[1:6]
     try:
-        page = with_texts(read(page_path), named_texts(pathlib.Path(texts_path).read_bytes()))
+        page = with_files(read(page_path), pathlib.Path(page_path).parent)
+        page = with_texts(page, named_texts(pathlib.Path(texts_path).read_bytes()))
         if len(sys.argv) > 6:
             page = with_hosted_part(page, read(sys.argv[6]))
         page = with_module(minified(page, minifier), pathlib.Path(module_path).read_bytes())

@@ -1,0 +1,85 @@
+// The fields and what comes of them: each answer's line, the results shown
+// or kept as stale, and what a press of "Oblicz" announces.
+
+// The fields stand in the order of the calculator's questions.
+const fields = [...document.querySelectorAll("input")];
+const keys = fields.map((field) => field.id.slice(7));  // after "answer-"
+const valued = [...document.querySelectorAll("[data-value]")];
+const conditional = [...document.querySelectorAll("[data-if]")];
+const calculation = byId("calculation");
+const status = byId("status");
+const done = byId("done");
+const copyText = byId("copy-text");
+
+let asked = false;  // results were asked for: they follow the answers
+let last;           // the calculation shown
+
+const setLine = (i, line) => {
+  byId("error-" + keys[i]).textContent = line;
+  fields[i].setAttribute("aria-invalid", line ? "true" : "false");
+};
+// New results replace the last; without them, the last stay, as stale.
+const show = (named) => {
+  const computed = named.has(keys[0]);
+  if (computed) {
+    last = named;
+    // A number that breaks across lines breaks before its power of ten.
+    valued.forEach((element) => {
+      const [digits, power] = (named.get(element.dataset.value) ?? "").split("·");
+      element.replaceChildren(digits, ...power ? [document.createElement("wbr"), "·" + power] : []);
+    });
+    conditional.forEach((element) => {
+      element.hidden = !element.dataset.if.split(" ").some((name) => named.has(name));
+    });
+    calculation.hidden = false;
+    keys.forEach((key, i) => setLine(i, ""));
+    keepOnSheet();
+  }
+  calculation.classList.toggle("stale", !computed);
+  copyText.hidden = true;
+  done.textContent = "";
+  return computed;
+};
+// Asked for, the lines show too, and the status says once what came of it:
+// the first answer refused, with its line, and which others are.
+const compute = () => {
+  asked = true;
+  const named = calculate(fields);
+  keys.forEach((key, i) => setLine(i, named.get("error-" + key)));
+  const computed = show(named);
+  status.textContent = named.get("status");
+  return computed;
+};
+
+const setUpFields = () => {
+  byId("questions").addEventListener("submit", (event) => {
+    event.preventDefault();
+    if (compute()) {
+      // What to wind in view, with the results above it where they fit; in
+      // the next frame's own layout, rather than one forced now.
+      requestAnimationFrame(() => byId("to-wind").querySelector("dl").scrollIntoView({block: "nearest"}));
+    } else {
+      fields.find((field) => field.getAttribute("aria-invalid") === "true").focus();
+    }
+    keepInAddressSoon(true);
+  });
+  // Enter moves on to the next question; on the last one it computes.
+  fields.slice(0, -1).forEach((field, i) => {
+    field.addEventListener("keydown", (event) => {
+      if (event.key === "Enter") {
+        event.preventDefault();
+        fields[i + 1].focus();
+      }
+    });
+  });
+  // A line goes as its answer is mended; new ones wait to be asked for. Once
+  // results were, they and the address follow every change.
+  fields.forEach((field, i) => field.addEventListener("input", () => {
+    setLine(i, "");
+    status.textContent = "";
+    if (asked) {
+      show(calculate(fields));
+      keepInAddressSoon(false);
+    }
+  }));
+};
