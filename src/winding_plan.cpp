@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "converter.hpp"
 #include "formulas.hpp"
 #include "number_format.hpp"
 
@@ -94,34 +95,75 @@ double whole_turns(double turns) {
   return std::max(1.0, std::ceil(written.digits / power_of_ten(-place)));
 }
 
-TurnsPair turns_pair(double primary_turns, double secondary_voltage) {
+int voltage_digits(double volts) {
+  int digits = 3;
+  for (double whole = 1000; digits < kSignificantDigits && volts >= whole; whole *= 10) {
+    ++digits;
+  }
+  return digits;
+}
+
+namespace {
+
+// How two positive numbers compare as written with `significant` digits;
+// anything not positive is below every positive number.
+int compare_as_written(double value, double other, int significant) {
+  if (!(value > 0) || !(other > 0)) {
+    return (value > 0) - (other > 0);
+  }
+  const WrittenDigits first = written_digits(value, significant);
+  const WrittenDigits second = written_digits(other, significant);
+  if (first.exponent != second.exponent) {
+    return first.exponent < second.exponent ? -1 : 1;
+  }
+  return (first.digits > second.digits) - (first.digits < second.digits);
+}
+
+}  // namespace
+
+TurnsPair turns_pair(double primary_turns, double secondary_voltage, double drops) {
   TurnsPair pair;
   pair.primary_turns = primary_turns;
-  pair.scaled_secondary_turns = primary_turns * secondary_voltage / kPrimaryVoltage;
+  pair.scaled_secondary_turns = primary_turns * (secondary_voltage + drops) / kPrimaryVoltage;
   pair.secondary_turns = whole_turns(pair.scaled_secondary_turns);
   pair.secondary_voltage = kPrimaryVoltage * pair.secondary_turns / primary_turns;
+  pair.output_voltage = pair.secondary_voltage - drops;
   constexpr double kPercent = 100;
-  pair.percent_over = std::floor((pair.secondary_voltage / secondary_voltage - 1) * kPercent + 0.5);
-  pair.above_asked = pair.secondary_voltage > secondary_voltage;
+  pair.percent_over = std::floor((pair.output_voltage / secondary_voltage - 1) * kPercent + 0.5);
+  const int compared =
+      compare_as_written(pair.output_voltage, secondary_voltage, kSignificantDigits);
+  pair.comparison = compared > 0   ? Comparison::over
+                    : compared < 0 ? Comparison::under
+                                   : Comparison::as_asked;
   pair.volts_per_turn = kPrimaryVoltage / primary_turns;
   return pair;
 }
+
+double peak_flux(double primary_turns, double core_area, double frequency) {
+  constexpr double kSquareMetresPerSquareCentimetre = 1e-4;
+  constexpr double kHalfCyclesSwing =
+      4;  // a square wave's flux swings from -B to +B each half-cycle
+  return kPrimaryVoltage / (kHalfCyclesSwing * frequency * primary_turns * core_area *
+                            kSquareMetresPerSquareCentimetre);
+}
+
+double skin_depth(double frequency) { return kCopperSkinDepth / std::sqrt(frequency); }
 
 namespace {
 
 // The fewest primary turns, not fewer than the advised pair's, whose pair
 // comes within kCloseEnoughPercent. With a secondary of s turns, no fewer
-// than 160 * s / (U2 * 1.055) primary turns can (from 5,5 % over, the per
-// cent shown is 6), so the search goes from one such bound to the next; each
-// step adds a primary turn at least, and it ends by 3200 / U2 primary turns,
-// from which the secondary's one turn too many is within 5 %.
-TurnsPair closer_pair(const TurnsPair& advised, double secondary_voltage) {
+// than 160 * s / (U2 * 1.055 + drops) primary turns can (from 5,5 % over, the
+// per cent shown is 6), so the search goes from one such bound to the next;
+// each step adds a primary turn at least, and it ends by 3200 / U2 primary
+// turns, from which the secondary's one turn too many is within 5 %.
+TurnsPair closer_pair(const TurnsPair& advised, double secondary_voltage, double drops) {
   constexpr double kRoundedAbove = 1 + (kCloseEnoughPercent + 0.5) / 100;
   TurnsPair pair = advised;
   while (pair.percent_over > kCloseEnoughPercent) {
-    const double fewest =
-        std::floor(kPrimaryVoltage * pair.secondary_turns / (secondary_voltage * kRoundedAbove));
-    pair = turns_pair(std::max(next_whole(pair.primary_turns), fewest), secondary_voltage);
+    const double fewest = std::floor(kPrimaryVoltage * pair.secondary_turns /
+                                     (secondary_voltage * kRoundedAbove + drops));
+    pair = turns_pair(std::max(next_whole(pair.primary_turns), fewest), secondary_voltage, drops);
   }
   return pair;
 }
@@ -131,22 +173,94 @@ bool written_below_one(float turns) {
   return turns == 0 || written_digits(static_cast<double>(turns)).exponent < 0;
 }
 
+// The pair's flux at `frequency`, on a core of `core_area`.
+void add_flux(TurnsPair& pair, double core_area, double frequency) {
+  pair.peak_flux = peak_flux(pair.primary_turns, core_area, frequency);
+  pair.high_mains_flux = kHighMains * pair.peak_flux;
+  pair.flux_over_limit = compare_as_written(pair.high_mains_flux, kFluxLimit, kFluxDigits) > 0;
+}
+
+// Strands for a winding whose wire is thicker than twice the skin depth.
+std::optional<Strands> strands_for(const Wire& wire, double diameter, double wire_area,
+                                   double frequency) {
+  constexpr double kMicrometresPerMillimetre = 1000;
+  // Twice the depth as written, in micrometres: its digits times 10^place.
+  const WrittenDigits twice_depth = written_digits(2 * skin_depth(frequency), kSkinDepthDigits);
+  const int place = twice_depth.exponent - (kSkinDepthDigits - 1) + 3;
+  const double thickest = place >= 0 ? twice_depth.digits * power_of_ten(place)
+                                     : twice_depth.digits / power_of_ten(-place);
+  const double thickness = wire.fit == WireFit::nominal ? static_cast<double>(wire.micrometres)
+                                                        : diameter * kMicrometresPerMillimetre;
+  if (wire.fit == WireFit::thinner_than_series || !(thickness > thickest)) {
+    return std::nullopt;
+  }
+  const auto* const beyond =
+      std::find_if(kNominalWires.begin(), kNominalWires.end(),
+                   [thickest](std::uint16_t nominal) { return nominal > thickest; });
+  Strands strands;
+  if (beyond == kNominalWires.begin()) {
+    strands.wire.fit = WireFit::thinner_than_series;
+    return strands;
+  }
+  strands.wire.micrometres = *(beyond - 1);
+  const double strand_diameter = strands.wire.micrometres / kMicrometresPerMillimetre;
+  strands.count = whole_turns(wire_area / (kPi * strand_diameter * strand_diameter / 4));
+  return strands;
+}
+
+// The least rating of `series` not below `volts` as written; 0 past it.
+template <std::size_t Size>
+double least_rating(const std::array<double, Size>& series, double volts) {
+  const auto* const rating = std::find_if(series.begin(), series.end(), [volts](double each) {
+    return compare_as_written(each, volts, voltage_digits(volts)) >= 0;
+  });
+  return rating == series.end() ? 0 : *rating;
+}
+
+Ratings ratings_for(const TurnsPair& advised, const Converter& converter) {
+  Ratings ratings;
+  ratings.peak = kHighMains * advised.secondary_voltage;
+  ratings.diode = converter.secondary == Secondary::centre_tapped ? 2 * ratings.peak : ratings.peak;
+  ratings.capacitor_rating = least_rating(kCapacitorRatings, ratings.peak);
+  ratings.diode_rating = least_rating(kDiodeRatings, ratings.diode);
+  return ratings;
+}
+
 }  // namespace
 
-WindingPlan plan_windings(const Answers& answers, const Results& results) {
+WindingPlan plan_windings(const Answers& answers, const Results& results,
+                          const Converter& converter) {
   WindingPlan plan;
   const auto secondary_voltage = static_cast<double>(answers.secondary_voltage);
-  plan.advised =
-      turns_pair(whole_turns(static_cast<double>(results.primary_turns)), secondary_voltage);
+  plan.drops = rectifier_drops(converter);
+  plan.advised = turns_pair(whole_turns(static_cast<double>(results.primary_turns)),
+                            secondary_voltage, plan.drops);
   if (plan.advised.percent_over > kCloseEnoughPercent) {
-    plan.closer = closer_pair(plan.advised, secondary_voltage);
+    plan.closer = closer_pair(plan.advised, secondary_voltage, plan.drops);
+  }
+  const bool frequency_given = converter.frequency > 0;
+  const auto core_area = static_cast<double>(answers.core_area);
+  if (frequency_given) {
+    add_flux(plan.advised, core_area, converter.frequency);
+    if (plan.closer) {
+      add_flux(*plan.closer, core_area, converter.frequency);
+    }
+  }
+  if (converter.rectifier != Rectifier::none || converter.secondary == Secondary::centre_tapped) {
+    plan.ratings = ratings_for(plan.advised, converter);
   }
   const std::array<float, 2> turns{results.primary_turns, results.secondary_turns};
   const std::array<float, 2> thicknesses{results.primary_wire_thickness,
                                          results.secondary_wire_thickness};
+  const std::array<double, 2> wire_areas{results.primary_wire_area, results.secondary_wire_area};
   for (std::size_t i = 0; i < plan.windings.size(); ++i) {
-    plan.windings[i].below_one_turn = written_below_one(turns[i]);
-    plan.windings[i].wire = nominal_wire(static_cast<double>(thicknesses[i]));
+    WoundWinding& winding = plan.windings[i];
+    winding.below_one_turn = written_below_one(turns[i]);
+    const auto thickness = static_cast<double>(thicknesses[i]);
+    winding.wire = nominal_wire(thickness);
+    if (frequency_given) {
+      winding.strands = strands_for(winding.wire, thickness, wire_areas[i], converter.frequency);
+    }
   }
   return plan;
 }

@@ -35,7 +35,7 @@ void add_pair(const char* pair_name, const TurnsPair& pair, NamedTexts& named) {
   if (pair.percent_over > 0) {
     add(PairText::percent_over, format_number(pair.percent_over, kPolish).view());
   } else {
-    add(pair.above_asked ? PairText::below_one_percent : PairText::as_asked, "");
+    add(pair.comparison == Comparison::over ? PairText::below_one_percent : PairText::as_asked, "");
   }
   add(PairText::volts_per_turn, format_number(pair.volts_per_turn, kPolish, kVoltageDigits).view());
 }
