@@ -29,6 +29,7 @@
 #include "named_texts.hpp"
 #include "page_answer.hpp"
 #include "page_calculation.hpp"
+#include "page_fields.hpp"
 #include "page_words.hpp"
 #include "quantities.hpp"
 
@@ -174,14 +175,22 @@ bool page_field_takes_only_what_it_can_compute(std::string_view field) {
 
 bool page_lines_are_whole(std::string_view field) {
   const winding::page::PageAnswer answer = winding::page::read_page_field(field);
-  for (std::size_t position = 0; position < winding::kQuestionCount; ++position) {
+  for (const std::size_t position :
+       {std::size_t{0}, std::size_t{1}, std::size_t{2}, winding::page::kFrequencyField}) {
     if (winding::page::error_line(position, answer).cut()) {
       return false;
     }
   }
-  // Read whole, and as the part of a field that goes on beyond it.
+  // Read whole, and as the part of a field that goes on beyond it; in the
+  // converter's fields too.
   winding::page::NamedTexts named;
-  return winding::page::calculate_page({{{field, true}, {field, false}, {field, true}}}, named) &&
+  return winding::page::calculate_page({{{field, true},
+                                         {field, false},
+                                         {field, true},
+                                         {field, true},
+                                         {field, true},
+                                         {field, true}}},
+                                       named) &&
          named.size() >= 0;
 }
 

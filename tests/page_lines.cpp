@@ -2,8 +2,8 @@
 // does, built natively: the browser tests ask it what the page must show of
 // answers they type, so that they check the page's script and markup without
 // restating its rules. The fields come on standard input, each ended by a
-// NUL; the named texts go to standard output as the page's script reads them
-// (each name and each text ended by a NUL). Exit status 1 if a line was cut.
+// NUL (those of the converter may be left out); the named texts go to standard output as the page's
+// script reads them (each name and each text ended by a NUL). Exit status 1 if a line was cut.
 
 #include <array>
 #include <cstddef>
@@ -15,7 +15,7 @@
 #include "named_texts.hpp"
 #include "page_answer.hpp"
 #include "page_calculation.hpp"
-#include "quantities.hpp"
+#include "page_fields.hpp"
 
 namespace {
 
@@ -37,12 +37,13 @@ winding::page::FieldText as_passed(std::string_view typed) {
 }  // namespace
 
 int main() {
-  std::array<std::string, winding::kQuestionCount> typed;
-  for (std::string& field : typed) {
-    std::getline(std::cin, field, '\0');
+  // Fields not given are empty, as the converter's are by default.
+  std::array<std::string, winding::page::kPageFieldCount> typed;
+  std::array<winding::page::FieldText, winding::page::kPageFieldCount> fields;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    std::getline(std::cin, typed[i], '\0');
+    fields[i] = as_passed(typed[i]);
   }
-  const std::array<winding::page::FieldText, winding::kQuestionCount> fields{
-      as_passed(typed[0]), as_passed(typed[1]), as_passed(typed[2])};
   winding::page::NamedTexts named;
   if (!winding::page::calculate_page(fields, named) || named.size() < 0) {
     return 1;

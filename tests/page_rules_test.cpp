@@ -279,12 +279,13 @@ TEST(WireText, ThreeDecimalsAsTheStandardWritesThem) {
   EXPECT_EQ(winding::page::wire_text(5000).view(), "5,000");
 }
 
-// The page's named texts, by name, for fields passed whole.
+// The page's named texts, by name, for fields passed whole: the questions'
+// and then the converter's, those not given empty.
 std::map<std::string, std::string> named_by_calculation(
-    const std::array<std::string_view, winding::kQuestionCount>& whole_fields) {
-  std::array<winding::page::FieldText, winding::kQuestionCount> fields;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    fields[i] = {whole_fields[i], true};
+    const std::vector<std::string_view>& whole_fields) {
+  std::array<winding::page::FieldText, winding::page::kPageFieldCount> fields;
+  for (std::size_t i = 0; i < whole_fields.size(); ++i) {
+    fields.at(i) = {whole_fields[i], true};
   }
   winding::page::NamedTexts named;
   EXPECT_TRUE(winding::page::calculate_page(fields, named));
@@ -307,9 +308,11 @@ TEST(PageCalculation, NamesEachNumberWithADecimalComma) {
       {"error-power", ""},
       {"error-core-area", ""},
       {"error-secondary-voltage", ""},
+      {"error-frequency", ""},
       {"power", "250,5"},
       {"core-area", "10"},
       {"secondary-voltage", "12"},
+      {"secondary-power", "250,5"},
       {"primary-wire-thickness", "0,59902"},
       {"secondary-wire-thickness", "2,18731"},
       {"primary-turns", "5,3"},
@@ -327,20 +330,23 @@ TEST(PageCalculation, NamesEachNumberWithADecimalComma) {
       {"advised-scaled-secondary-turns", "0,45"},
       {"advised-secondary-turns", "1"},
       {"advised-secondary-voltage", "26,7"},
-      {"advised-percent-over", "122"},
+      {"advised-difference", "o\u00A0122\u00A0% więcej"},
       {"advised-volts-per-turn", "26,7"},
       // A closer pair: 13 and 1 turns, 12,3 V; past twice the advised 6.
       {"closer-primary-turns", "13"},
       {"closer-scaled-secondary-turns", "0,975"},
       {"closer-secondary-turns", "1"},
       {"closer-secondary-voltage", "12,3"},
-      {"closer-percent-over", "3"},
+      {"closer-difference", "o\u00A03\u00A0% więcej"},
       {"closer-volts-per-turn", "12,3"},
       {"closer-beyond-double", ""},
       // The exact secondary count shown, 0,3975, is below one turn.
       {"secondary-below-one-turn", ""},
+      // Each wound of one wire of the series.
       {"primary-wire", "0,600"},
       {"secondary-wire", "2,240"},
+      {"primary-solid", ""},
+      {"secondary-solid", ""},
   };
   EXPECT_EQ(named, expected);
 }
@@ -355,13 +361,13 @@ TEST(PageCalculation, WhatToWindFollowsTheCountsAsWritten) {
   EXPECT_EQ(named.at("advised-secondary-turns"), "9");
   EXPECT_EQ(named.at("advised-secondary-voltage"), "1440");
   EXPECT_EQ(named.count("advised-as-asked"), 1U);
-  EXPECT_EQ(named.count("advised-percent-over"), 0U);
+  EXPECT_EQ(named.count("advised-difference"), 0U);
   EXPECT_EQ(named.count("closer-primary-turns"), 0U);
   // 67 and 6 turns give 14,3 V for 14,27: under 1 % over, which is over.
   const std::map<std::string, std::string> close = named_by_calculation({"100", "0,8", "14,27"});
   EXPECT_EQ(close.at("advised-secondary-voltage"), "14,3");
-  EXPECT_EQ(close.count("advised-below-one-percent"), 1U);
-  EXPECT_EQ(close.count("advised-as-asked") + close.count("advised-percent-over"), 0U);
+  EXPECT_EQ(close.at("advised-difference"), "o\u00A0mniej niż 1\u00A0% więcej");
+  EXPECT_EQ(close.count("advised-as-asked"), 0U);
 }
 
 TEST(PageCalculation, PowersOfTenAndWiresPastTheSeries) {
@@ -398,8 +404,259 @@ TEST(PageCalculation, AFieldIsReadWholeWithinItsByteBudget) {
   EXPECT_EQ(named.count("power"), 0U) << "no numbers without all three answers";
 }
 
+// What the page names of a calculation, for the fields given: each name
+// with its text, or, for a name that stands alone, "".
+struct NamedCase {
+  std::vector<std::string_view> fields;
+  std::map<std::string, std::string> named;
+  std::vector<std::string> absent;
+};
+
+void expect_named(const std::vector<NamedCase>& cases) {
+  for (const NamedCase& each : cases) {
+    std::string fields;
+    for (const std::string_view field : each.fields) {
+      fields += "|" + std::string(field);
+    }
+    SCOPED_TRACE(fields);
+    const std::map<std::string, std::string> named = named_by_calculation(each.fields);
+    for (const auto& [name, text] : each.named) {
+      ASSERT_EQ(named.count(name), 1U) << name;
+      EXPECT_EQ(named.at(name), text) << name;
+    }
+    for (const std::string& name : each.absent) {
+      EXPECT_EQ(named.count(name), 0U) << name;
+    }
+  }
+}
+
+TEST(PageCalculation, ACoreAreaOverTenSquareCentimetresIsAskedAbout) {
+  // ETD34, ETD39, ETD44 and ETD59 as their datasheets give them, in mm²:
+  // asked, and still computed. A core of 10 cm² and less is not.
+  const std::string computed = "Obliczono wyniki.";
+  const auto asked = [](std::string_view typed, std::string_view in_centimetres) {
+    return "Czy to mm²? " + std::string(typed) + "\u00A0mm² = " + std::string(in_centimetres) +
+           "\u00A0cm²: jeśli tak, wpisz " + std::string(in_centimetres) + ".";
+  };
+  const std::vector<NamedCase> cases{
+      {{"300", "97", "35"},
+       {{"hint-core-area", asked("97", "0,97")},
+        {"status", computed +
+                       " Przekrój rdzenia: czy to mm²? 97\u00A0mm² = 0,97\u00A0cm²: jeśli tak, "
+                       "wpisz 0,97."},
+        {"advised-primary-turns", "1"}},
+       {}},
+      {{"300", "125", "35"}, {{"hint-core-area", asked("125", "1,25")}}, {}},
+      {{"300", "173", "35"}, {{"hint-core-area", asked("173", "1,73")}}, {}},
+      {{"300", "368", "35"}, {{"hint-core-area", asked("368", "3,68")}}, {}},
+      {{"300", "10,0001", "35"}, {{"hint-core-area", asked("10,0001", "0,100001")}}, {}},
+      {{"300", "0,97", "35"}, {{"status", computed}}, {"hint-core-area"}},
+      {{"300", "3,68", "35"}, {{"status", computed}}, {"hint-core-area"}},
+      {{"300", "10", "35"}, {{"status", computed}}, {"hint-core-area"}},
+      // Only with results.
+      {{"", "97", "35"}, {}, {"hint-core-area", "advised-primary-turns"}},
+  };
+  expect_named(cases);
+}
+
+TEST(PageCalculation, ANumberThatMayGroupThousandsByAPointIsSaidHowItWasRead) {
+  const std::vector<NamedCase> cases{
+      {{"1.000", "10", "12"},
+       {{"power", "1"},
+        {"hint-power",
+         "„1.000” odczytano jako 1\u00A0W, z\u00A0kropką dziesiętną. Jeśli chodziło "
+         "o\u00A01000\u00A0W, wpisz 1\u00A0000 albo 1000."}},
+       {"hint-core-area", "hint-secondary-voltage"}},
+      {{"100", "10", "2.500"},
+       {{"secondary-voltage", "2,5"},
+        {"hint-secondary-voltage",
+         "„2.500” odczytano jako 2,5\u00A0V, z\u00A0kropką dziesiętną. "
+         "Jeśli chodziło o\u00A02500\u00A0V, wpisz 2\u00A0500 albo 2500."},
+        {"status",
+         "Obliczono wyniki. Napięcie uzwojenia wtórnego: „2.500” odczytano jako "
+         "2,5\u00A0V, z\u00A0kropką dziesiętną. Jeśli chodziło o\u00A02500\u00A0V, wpisz "
+         "2\u00A0500 albo 2500."}},
+       {"hint-power"}},
+      {{" 100.000 ", "10", "12"},
+       {{"hint-power",
+         "„100.000” odczytano jako 100\u00A0W, z\u00A0kropką dziesiętną. Jeśli "
+         "chodziło o\u00A0100000\u00A0W, wpisz 100\u00A0000 albo 100000."}},
+       {}},
+      // A core of 1,25 cm² is a real one: its area is not asked about.
+      {{"100", "1.250", "12"}, {{"core-area", "1,25"}}, {"hint-core-area"}},
+      // Not one to three digits, the first not 0, a point and three digits.
+      {{"1.0000", "10", "0.500"}, {}, {"hint-power", "hint-secondary-voltage"}},
+      {{"1000.000", "10", "1.00"}, {}, {"hint-power", "hint-secondary-voltage"}},
+      {{"1,000", "10", "+1.000"}, {}, {"hint-power", "hint-secondary-voltage"}},
+      {{"1.000e0", "10", "1.0a0"}, {}, {"hint-power", "hint-secondary-voltage"}},
+  };
+  expect_named(cases);
+}
+
+TEST(PageCalculation, NothingContradictsWhatStandsBesideIt) {
+  const std::vector<NamedCase> cases{
+      // 50 and 9 turns give 28,8 V, as asked, though 28,8 is stored as
+      // 28,7999992.
+      {{"100", "1,06", "28,8"},
+       {{"advised-primary-turns", "50"},
+        {"advised-secondary-turns", "9"},
+        {"advised-secondary-voltage", "28,8"},
+        {"advised-as-asked", ""}},
+       {"advised-difference", "closer-primary-turns"}},
+      // A voltage keeps the digits of its whole part: 1234 V, not 1230.
+      {{"100", "0,6625", "1234"},
+       {{"advised-primary-turns", "80"},
+        {"advised-secondary-turns", "617"},
+        {"advised-secondary-voltage", "1234"},
+        {"advised-as-asked", ""}},
+       {"advised-difference"}},
+      {{"100", "5,3", "12345"},
+       {{"advised-secondary-turns", "772"}, {"advised-secondary-voltage", "12\u202F352"}},
+       {}},
+  };
+  expect_named(cases);
+}
+
+TEST(PageCalculation, SymmetricRailsFromACentreTap) {
+  // 300 W, ±35 V: each half wound for 35 V from the whole primary, its wire
+  // the method's for 150 W at 35 V (the console's "150 0.97 35"); 41,6 V on
+  // a high mains with no load, which each diode blocks twice.
+  const std::vector<NamedCase> cases{
+      {{"300", "0,97", "35", "tak", "", ""},
+       {{"converter", "wyjście symetryczne ±35\u00A0V z\u00A0odczepem środkowym"},
+        {"centre-tapped", ""},
+        {"secondary-power", "150"},
+        {"primary-wire-thickness", "0,655539"},
+        {"secondary-wire-thickness", "0,991081"},
+        {"secondary-current", "3,85714"},
+        {"primary-turns", "54,6392"},
+        {"secondary-turns", "11,9523"},
+        {"advised-primary-turns", "55"},
+        {"advised-secondary-turns", "13"},
+        {"advised-secondary-voltage", "37,8"},
+        {"primary-wire", "0,670"},
+        {"secondary-wire", "1,000"},
+        {"peak-voltage", "41,6"},
+        {"diode-voltage", "83,2"},
+        {"capacitor-rating", "50"},
+        {"diode-rating", "100"}},
+       {"rectified", "drops", "advised-output-voltage", "frequency-given"}},
+      // Only the value a switch passes when it is on turns it on.
+      {{"300", "0,97", "35", "nie", "", ""},
+       {{"secondary-wire", "1,500"}},
+       {"centre-tapped", "converter", "peak-voltage"}},
+  };
+  expect_named(cases);
+}
+
+TEST(PageCalculation, TheRectifiersDropsCounted) {
+  // 150 W, 12 V after a bridge of fast diodes: wound for 14 V; the closer
+  // pair judged after the bridge.
+  const std::vector<NamedCase> cases{
+      {{"150", "0,76", "12", "", "krzemowe", ""},
+       {{"converter", "szybkie diody krzemowe (spadek 2\u00A0V)"},
+        {"rectified", ""},
+        {"drops", "2"},
+        {"advised-primary-turns", "70"},
+        {"advised-scaled-secondary-turns", "6,125"},
+        {"advised-secondary-turns", "7"},
+        {"advised-secondary-voltage", "16"},
+        {"advised-output-voltage", "14"},
+        {"advised-difference", "o\u00A017\u00A0% więcej"},
+        {"closer-primary-turns", "77"},
+        {"closer-secondary-turns", "7"},
+        {"closer-secondary-voltage", "14,5"},
+        {"closer-output-voltage", "12,5"},
+        {"closer-difference", "o\u00A05\u00A0% więcej"},
+        {"peak-voltage", "17,6"},
+        {"capacitor-rating", "25"},
+        {"diode-rating", "20"}},
+       {"centre-tapped", "diode-voltage"}},
+      // Schottky diodes after each half of ±35 V: one drop a half.
+      {{"300", "0,97", "35", "tak", "schottky", ""},
+       {{"converter",
+         "wyjście symetryczne ±35\u00A0V z\u00A0odczepem środkowym, diody "
+         "Schottky’ego (spadek 0,5\u00A0V)"},
+        {"drops", "0,5"},
+        {"advised-output-voltage", "37,3"},
+        {"closer-primary-turns", "56"}},
+       {}},
+      // A value no rectifier passes is none.
+      {{"150", "0,76", "12", "", "selen", ""}, {{"advised-secondary-turns", "6"}}, {"rectified"}},
+  };
+  expect_named(cases);
+}
+
+TEST(PageCalculation, TheFrequencysFluxAndStrands) {
+  // 300 W, 0,97 cm², 35 V: 55 primary turns.
+  const std::vector<NamedCase> cases{
+      {{"300", "0,97", "35", "", "", "50"},
+       {{"frequency", "50"},
+        {"converter", "50\u00A0kHz"},
+        {"frequency-given", ""},
+        {"skin-depth", "0,296"},
+        {"twice-skin-depth", "0,591"},
+        {"advised-peak-flux", "0,15"},
+        {"advised-high-mains-flux", "0,16"},
+        {"primary-strands", "2"},
+        {"primary-strand-wire", "0,560"},
+        {"secondary-strands", "7"},
+        {"secondary-strand-wire", "0,560"}},
+       {"advised-flux-over-limit", "primary-solid", "secondary-solid"}},
+      {{"300", "0,97", "35", "tak", "", "100"},
+       {{"primary-strands", "3"}, {"primary-strand-wire", "0,400"}, {"secondary-strands", "7"}},
+       {}},
+      // 0,30 T, 0,33 T on a high mains: over the limit. The primary's
+      // 0,670 mm wire is under twice the skin depth.
+      {{"300", "0,97", "35", "", "", "25"},
+       {{"advised-peak-flux", "0,3"},
+        {"advised-high-mains-flux", "0,33"},
+        {"advised-flux-over-limit", ""},
+        {"closer-flux-over-limit", ""},
+        {"secondary-strands", "4"},
+        {"secondary-strand-wire", "0,800"},
+        {"primary-solid", ""}},
+       {"primary-strands", "secondary-solid"}},
+      // So high that no wire of the series is thin enough.
+      {{"300", "0,97", "35", "", "", "50000"},
+       {{"primary-strands-thinner", ""},
+        {"secondary-strands-thinner", ""},
+        {"primary-solid", ""},
+        {"primary-wire", "0,670"}},
+       {"primary-strands"}},
+      // Not given: no flux, no strands.
+      {{"300", "0,97", "35", "", "", " "},
+       {{"secondary-wire", "1,500"}},
+       {"frequency", "frequency-given", "advised-peak-flux", "secondary-strands", "converter"}},
+  };
+  expect_named(cases);
+}
+
+TEST(PageCalculation, AFrequencyIsReadAsAnyAnswer) {
+  const std::string name = "Częstotliwość przetwornicy";
+  const std::vector<NamedCase> cases{
+      {{"300", "0,97", "35", "", "", "pięćdziesiąt"},
+       {{"error-frequency", name + ": „pięćdziesiąt”" + kInWords + "50."},
+        {"status", "Nie obliczono. " + name + ": „pięćdziesiąt”" + kInWords + "50."}},
+       {"power"}},
+      {{"300", "0,97", "35", "", "", "-50"},
+       {{"error-frequency", name + ": wartość musi być większa od zera."}},
+       {"power"}},
+      // The lowest frequency a field takes still gives a flux that is a number.
+      {{"300", "0,97", "35", "", "", "1e-45"},
+       {{"error-frequency", ""},
+        {"advised-peak-flux", "5,4·10⁴⁵"},
+        {"advised-flux-over-limit", ""}},
+       {}},
+      {{"", "0,97", "35", "", "", "50 kHz"},
+       {{"status", "Nie obliczono. Podaj moc przetwornicy. Do poprawienia także: „" + name + "”."}},
+       {}},
+  };
+  expect_named(cases);
+}
+
 struct AnnouncementCase {
-  std::array<std::string_view, winding::kQuestionCount> fields;
+  std::vector<std::string_view> fields;
   std::string said;
 };
 

@@ -13,7 +13,7 @@ SHA-256 hashes go after its script-src, in place of any that were there.
 It refuses a page with a name it does not know: a name in triple braces the
 calculator has no text for, or braces around anything else, a data-value or
 a data-if that no calculation gives, an id made of a prefix and a key
-(answer-, error-, label-, unit-) with a key the calculator does not have, or
+(answer-, error-, hint-, label-, unit-) with a key the calculator does not have, or
 any other id that nothing in the page refers to (its script by a literal id,
 its style, or an attribute), and an id the script asks for that the page
 does not have.
@@ -38,11 +38,11 @@ SCRIPT = re.compile(r"<script>(.*?)</script>", re.S)
 SCRIPT_SOURCES = re.compile(r'(http-equiv="Content-Security-Policy"\s+content="[^"]*script-src )'
                             r"(?:'sha256-[A-Za-z0-9+/=]+' )*")
 NAMED_PLACE = re.compile(r"\{\{\{ ([a-z-]+) \}\}\}")
-QUESTION_FIELD = re.compile(r'<input [^>]*\bid="answer-([^"]+)"')
+FIELD = re.compile(r'<(?:input|select) [^>]*\bid="answer-([^"]+)"')
 ID = re.compile(r'\bid="([^"]*)"')
 DATA_VALUE = re.compile(r'\bdata-value="([^"]*)"')
 DATA_IF = re.compile(r'\bdata-if="([^"]*)"')
-KEYED_ID = re.compile(r"(answer|error|label|unit)-(.+)")
+KEYED_ID = re.compile(r"(answer|error|hint|label|unit)-(.+)")
 ASKED_BY_SCRIPT = re.compile(r'(?:byId|getElementById)\("([^"]+)"\)')
 REFERRED_BY_MARKUP = re.compile(r'\b(?:for|aria-labelledby|aria-describedby)="([^"]+)"')
 STYLE = re.compile(r"<style>(.*?)</style>", re.S)
@@ -80,10 +80,10 @@ def named_texts(data):
 
 def with_texts(page, texts):
     """The page with each named place holding its text. Its fields must stand
-    in the order the calculator asks the questions, which is how the page
-    passes them."""
-    if QUESTION_FIELD.findall(page) != texts["questions"].split(" "):
-        raise ValueError("the fields are not in the order of the questions: %s" % texts["questions"])
+    in the order the calculator takes them, which is how the page passes
+    them."""
+    if FIELD.findall(page) != texts["fields"].split(" "):
+        raise ValueError("the fields are not in the calculator's order: %s" % texts["fields"])
     check_names(page, texts)
 
     def text_for(place):
@@ -99,10 +99,10 @@ def with_texts(page, texts):
 
 def check_names(page, texts):
     """Refuses an id or a data-value the page does not know (see above)."""
-    questions = texts["questions"].split()
+    fields = texts["fields"].split()
     results = texts["results"].split()
     plan = texts["plan"].split()
-    values = set(questions + results + texts["steps"].split() + plan)
+    values = set(fields + results + texts["steps"].split() + plan)
     for value in DATA_VALUE.findall(page):
         if value not in values:
             raise ValueError("no calculation gives the data-value %s" % value)
@@ -110,7 +110,7 @@ def check_names(page, texts):
         unknown = set(names.split()) - set(plan)
         if unknown:
             raise ValueError("no calculation names %s, which a data-if asks for" % " ".join(sorted(unknown)))
-    keys = {"answer": questions, "error": questions, "label": questions, "unit": questions + results}
+    keys = {"answer": fields, "error": fields, "hint": fields, "label": fields, "unit": fields + results}
     asked = set(ASKED_BY_SCRIPT.findall(page))
     referred = asked | {name for names in REFERRED_BY_MARKUP.findall(page) for name in names.split()}
     referred |= {name for style in STYLE.findall(page) for name in REFERRED_BY_STYLE.findall(style)}

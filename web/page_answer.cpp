@@ -226,6 +226,19 @@ PageAnswer read_page_field(std::string_view field, bool whole) {
   return answer;
 }
 
+bool may_be_square_millimetres(float core_area) { return core_area > kLargestSingleCore; }
+
+bool may_be_grouped_thousands(std::string_view typed) {
+  constexpr std::size_t kGroup = 3;
+  const std::size_t point = typed.find('.');
+  if (point < 1 || point > kGroup || typed.size() != point + 1 + kGroup || typed.front() == '0') {
+    return false;
+  }
+  const auto digits = std::count_if(
+      typed.begin(), typed.end(), [](char each) { return is_digit(static_cast<char32_t>(each)); });
+  return static_cast<std::size_t>(digits) == point + kGroup;
+}
+
 std::array<bool, kQuestionCount> answers_out_of_range(const Answers& answers) {
   std::array<bool, kQuestionCount> blamed{};
   if (all_numbers(calculate(answers))) {

@@ -72,6 +72,19 @@ bool is_digit_group_space(char32_t code);
 // field, which is too long where it is not: no field is read in part.
 PageAnswer read_page_field(std::string_view field, bool whole = true);
 
+// Single ferrite cores of converters have at most about 10 cm² (an E65 about
+// 5,4, a U93 8,4, a PM87 9,1), while their datasheets give the area in mm²:
+// a larger area may be in mm² (an ETD34's 97). Larger cores exist, so the
+// page only asks.
+inline constexpr float kLargestSingleCore = 10;  // cm²
+bool may_be_square_millimetres(float core_area);
+
+// Whether an answer, without the blanks around it, is one to three digits,
+// the first not 0, a point and exactly three digits ("1.000", "2.500"): a
+// number with a decimal point, as the page reads it, that a Polish hand may
+// have meant as thousands, grouped by a point.
+bool may_be_grouped_thousands(std::string_view typed);
+
 // The answers, in the order of kQuestions, that put a result or a step of the
 // working out of the range of numbers (infinite, or not a number); none when
 // all of them are numbers. An answer is blamed that does it on its own, with

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "named_texts.hpp"
+#include "page_fields.hpp"
 #include "quantities.hpp"
 
 namespace winding::page {
@@ -11,32 +12,77 @@ namespace winding::page {
 // The names of what to wind, as the page's elements are named after them.
 // For each winding, its name ("primary-" or "secondary-") followed by that
 // of its nominal wire or, given alone, what a note must say (a wire past the
-// series, an exact count below one turn).
+// series, an exact count below one turn), and its strands where it has any:
+// how many, of which wire, or that no wire of the series is thin enough; or,
+// where it has none of the series, that it is wound of one wire ("solid").
 inline constexpr std::array<const char*, 2> kWindingNames{"primary-", "secondary-"};
-enum class WindingText { wire, wire_thinner, wire_thicker, below_one_turn };
-inline constexpr std::array<const char*, 4> kWindingTexts{"wire", "wire-thinner", "wire-thicker",
-                                                          "below-one-turn"};
+enum class WindingText {
+  wire,
+  wire_thinner,
+  wire_thicker,
+  below_one_turn,
+  strands,
+  strand_wire,
+  strands_thinner,
+  solid
+};
+inline constexpr std::array<const char*, 8> kWindingTexts{
+    "wire",    "wire-thinner", "wire-thicker",    "below-one-turn",
+    "strands", "strand-wire",  "strands-thinner", "solid"};
 // For each pair of whole turns, the advised one and, where it is far from the
 // voltage asked, a closer one, its name followed by that of each of its
-// numbers; how far its secondary's voltage is over the one asked is named
-// where it is by a whole per cent, otherwise whether it is over at all
-// ("below-one-percent") or not ("as-asked").
+// numbers: the voltage before the rectifier and, where one is counted, after
+// it; how that compares with the voltage asked ("difference", "o 122 %
+// więcej"), or that it is as asked; the core's flux where a frequency is
+// given, and whether it is over the limit.
 inline constexpr std::array<const char*, 2> kPairNames{"advised-", "closer-"};
 enum class PairText {
   primary_turns,
   scaled_secondary_turns,
   secondary_turns,
   secondary_voltage,
-  percent_over,
-  below_one_percent,
+  output_voltage,
+  difference,
   as_asked,
-  volts_per_turn
+  volts_per_turn,
+  peak_flux,
+  high_mains_flux,
+  flux_over_limit
 };
-inline constexpr std::array<const char*, 8> kPairTexts{
-    "primary-turns", "scaled-secondary-turns", "secondary-turns", "secondary-voltage",
-    "percent-over",  "below-one-percent",      "as-asked",        "volts-per-turn"};
-// Named where the closer pair takes more than twice the advised primary turns.
-inline constexpr const char* kCloserBeyondDouble = "closer-beyond-double";
+inline constexpr std::array<const char*, 11> kPairTexts{
+    "primary-turns",     "scaled-secondary-turns", "secondary-turns",
+    "secondary-voltage", "output-voltage",         "difference",
+    "as-asked",          "volts-per-turn",         "peak-flux",
+    "high-mains-flux",   "flux-over-limit"};
+// What the page names of a calculation beyond its numbers and its pairs: the
+// converter as built, in a line ("converter") and by its parts; with a
+// rectifier, its drops; the power the secondary's wire is for (half of it
+// for each half of a centre-tapped one); with a frequency, the skin depth and
+// twice it; for a rectified output, the voltages it reaches and what its capacitors and
+// diodes are rated for (or that the series has none so high); where the
+// closer pair takes more than twice the advised primary turns, that.
+enum class PlanText {
+  converter,
+  centre_tapped,
+  rectified,
+  frequency_given,
+  drops,
+  secondary_power,
+  skin_depth,
+  twice_skin_depth,
+  peak_voltage,
+  diode_voltage,
+  capacitor_rating,
+  capacitor_rating_beyond,
+  diode_rating,
+  diode_rating_beyond,
+  closer_beyond_double
+};
+inline constexpr std::array<const char*, 15> kPlanTexts{
+    "converter",    "centre-tapped",       "rectified",           "frequency-given",
+    "drops",        "secondary-power",     "skin-depth",          "twice-skin-depth",
+    "peak-voltage", "diode-voltage",       "capacitor-rating",    "capacitor-rating-beyond",
+    "diode-rating", "diode-rating-beyond", "closer-beyond-double"};
 
 // A field's UTF-8 text as the page passes it: as much as the field's part of
 // its buffer holds, kFieldBytes, and whether that is all of the field.
@@ -46,12 +92,14 @@ struct FieldText {
 };
 
 // What the page shows for the answers in its fields, in the order of
-// kQuestions. Names the line of each answer it refuses ("error-" and its
-// key), what it announces of a press of its button ("status"), and, when it
-// takes all three, each answer as taken and each result
-// and step of the working (by their keys), each number with a decimal comma
-// and its power of ten as a Polish reader writes it, and what to wind. False
-// if a line was cut to fit, a fault of the page: its longest lines must fit.
-bool calculate_page(const std::array<FieldText, kQuestionCount>& fields, NamedTexts& named);
+// kQuestions and then kConverterFields. Names the line of each answer it
+// refuses ("error-" and its key), what it announces of a press of its button
+// ("status"), and, when it takes them all, each answer as taken and each
+// result and step of the working (by their keys), each number with a decimal
+// comma and its power of ten as a Polish reader writes it, what to wind, and
+// a line at an answer that may not be what was meant ("hint-" and its key).
+// False if a line was cut to fit, a fault of the page: its longest lines must
+// fit.
+bool calculate_page(const std::array<FieldText, kPageFieldCount>& fields, NamedTexts& named);
 
 }  // namespace winding::page

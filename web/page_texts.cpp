@@ -4,13 +4,17 @@
 // first frame, and carries no code to fetch them. The page's tests read them
 // too, rather than knowing them twice.
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "calculation.hpp"
+#include "converter.hpp"
 #include "named_texts.hpp"
 #include "number_format.hpp"
 #include "page_answer.hpp"
 #include "page_calculation.hpp"
+#include "page_fields.hpp"
 #include "page_module.hpp"
 #include "page_words.hpp"
 #include "quantities.hpp"
@@ -31,54 +35,86 @@ void add_keys(std::string_view name, const Keyed& keyed) {
   g_named.end();
 }
 
+// Names a list of names, one space between them: each prefix followed by each
+// text.
+template <typename Prefixes, typename Texts>
+void add_names(const Prefixes& prefixes, const Texts& texts) {
+  for (const char* const prefix : prefixes) {
+    for (const char* const text : texts) {
+      g_named += prefix;
+      g_named += text;
+      g_named += " ";
+    }
+  }
+}
+
+// A number of the method's, as the page writes it, with `significant` digits.
+void add_number(std::string_view name, double value, int significant = 6) {
+  g_named.add("", name, winding::format_number(value, winding::page::kPolish, significant).view());
+}
+
 }  // namespace
 
 // Names the keys of the questions, in the order they are asked ("questions"),
-// of the results ("results"), of the working's steps ("steps") and of what
-// to wind ("plan"); each question's label, unit, name in a link and example
-// of an answer written as it should be ("label-", "unit-", "link-",
-// "example-" and its key), each question's and result's unit as a screen
-// reader should say it ("spoken-unit-" and its key), each result's and
-// step's unit, each constant of
-// the formulas (its key) and its unit, the unit of a count of turns
-// ("unit-turns"), the ends of the series of nominal wires ("thinnest-wire",
-// "thickest-wire"), how many characters a field takes and lets be typed
-// ("longest-answer", "field-length"). Returns their size in bytes, -1 if
+// of the page's fields, the questions and then the converter's ("fields"), of
+// the results ("results"), of the working's steps ("steps") and every other
+// name a calculation may give (what to wind and the converter, "plan"); each
+// field's label, name in a link and example of an answer written as it should
+// be, each question's and the frequency's unit ("label-", "link-",
+// "example-", "unit-" and its key), each question's, result's and the
+// frequency's unit as a screen reader should say it ("spoken-unit-" and its
+// key), each result's and step's unit, each constant of the formulas (its
+// key) and its unit, the unit of a count of turns ("unit-turns"), the ends of
+// the series of nominal wires ("thinnest-wire", "thickest-wire"), how many
+// characters a field takes and lets be typed ("longest-answer",
+// "field-length"), what the converter's choices pass ("centre-tap-on",
+// "rectifier-schottky", "rectifier-fast-silicon") and the numbers its notes
+// explain (the diodes' drops, the largest single core, how close a pair is
+// close enough, the flux and skin depth). Returns their size in bytes, -1 if
 // they did not fit; winding_named_texts says where they are.
 WINDING_EXPORT(winding_page_texts) int winding_page_texts() {
+  using winding::page::kConverterFields;
   g_named.clear();
   add_keys("questions", winding::kQuestions);
+  g_named.name("fields", "");
+  for (const auto& question : winding::kQuestions) {
+    g_named += question.key;
+    g_named += " ";
+  }
+  for (const auto& field : kConverterFields) {
+    g_named += field.key;
+    g_named += &field == &kConverterFields.back() ? "" : " ";
+  }
+  g_named.end();
   add_keys("results", winding::kResultLines);
   add_keys("steps", winding::kWorkingSteps);
   g_named.name("plan", "");
-  for (const char* const pair_name : winding::page::kPairNames) {
-    for (const char* const text : winding::page::kPairTexts) {
-      g_named += pair_name;
-      g_named += text;
-      g_named += " ";
-    }
-  }
-  for (const char* const winding_name : winding::page::kWindingNames) {
-    for (const char* const text : winding::page::kWindingTexts) {
-      g_named += winding_name;
-      g_named += text;
-      g_named += " ";
-    }
-  }
-  g_named += winding::page::kCloserBeyondDouble;
+  add_names(winding::page::kPairNames, winding::page::kPairTexts);
+  add_names(winding::page::kWindingNames, winding::page::kWindingTexts);
+  add_names(std::array<const char*, 1>{""}, winding::page::kPlanTexts);
   g_named.end();
-  for (std::size_t i = 0; i < winding::kQuestions.size(); ++i) {
-    const winding::Question& question = winding::kQuestions[i];
+  for (std::size_t i = 0; i < winding::page::kPageFieldCount; ++i) {
+    const bool question = i < winding::kQuestionCount;
+    const char* const key =
+        question ? winding::kQuestions[i].key : kConverterFields[i - winding::kQuestionCount].key;
     const winding::page::Label label = winding::page::capitalised(winding::page::kAnswerNames[i]);
     if (label.cut()) {
       return -1;
     }
-    g_named.add("label-", question.key, label.view());
+    g_named.add("label-", key, label.view());
+    g_named.add("link-", key,
+                question ? winding::kQuestions[i].link_name
+                         : kConverterFields[i - winding::kQuestionCount].link_name);
+    g_named.add("example-", key, winding::page::kAnswerExamples[i]);
+  }
+  for (const winding::Question& question : winding::kQuestions) {
     g_named.add("unit-", question.key, question.unit);
-    g_named.add("link-", question.key, question.link_name);
-    g_named.add("example-", question.key, winding::page::kAnswerExamples[i]);
     g_named.add("spoken-unit-", question.key, winding::page::spoken_unit(question.unit));
   }
+  const char* const frequency =
+      kConverterFields[winding::page::kFrequencyField - winding::kQuestionCount].key;
+  g_named.add("unit-", frequency, winding::page::kFrequencyUnit);
+  g_named.add("spoken-unit-", frequency, winding::page::spoken_unit(winding::page::kFrequencyUnit));
   for (const winding::ResultLine& line : winding::kResultLines) {
     g_named.add("unit-", line.key, line.unit);
     g_named.add("spoken-unit-", line.key, winding::page::spoken_unit(line.unit));
@@ -97,6 +133,36 @@ WINDING_EXPORT(winding_page_texts) int winding_page_texts() {
   g_named.add("longest-", "answer",
               winding::format_count(winding::page::kMaxAnswerCharacters).view());
   g_named.add("field-", "length", winding::format_count(winding::page::kFieldLength).view());
+
+  g_named.add("", "centre-tap-on", winding::page::kSwitchedOn);
+  const auto& rectifiers = winding::page::kRectifierValues;
+  g_named.add("", "rectifier-schottky",
+              rectifiers[static_cast<std::size_t>(winding::Rectifier::schottky)]);
+  g_named.add("", "rectifier-fast-silicon",
+              rectifiers[static_cast<std::size_t>(winding::Rectifier::fast_silicon)]);
+  add_number("schottky-drop", winding::kSchottkyDrop);
+  add_number("fast-silicon-drop", winding::kFastSiliconDrop);
+  add_number("largest-single-core", static_cast<double>(winding::page::kLargestSingleCore));
+  add_number("close-enough", winding::kCloseEnoughPercent);
+  // How far the mains may rise, in per cent, and the flux it must stay below.
+  constexpr double kPercent = 100;
+  add_number("high-mains", (winding::kHighMains - 1) * kPercent);
+  add_number("high-mains-factor", winding::kHighMains);
+  add_number("flux-limit", winding::kFluxLimit, winding::kFluxDigits);
+  // The flux of the method's own turns on any core, for a frequency in
+  // kilohertz: about 7,55 ÷ f, 0,15 T at 50 kHz.
+  const double per_kilohertz = winding::peak_flux(static_cast<double>(winding::kTurnsConstant), 1,
+                                                  winding::page::kHertzPerKilohertz);
+  add_number("flux-per-kilohertz", per_kilohertz, 3);
+  constexpr double kCommonFrequency = 50;
+  constexpr double kLowFrequency = 25;
+  add_number("flux-at-common-frequency", per_kilohertz / kCommonFrequency, winding::kFluxDigits);
+  add_number("flux-at-low-frequency", per_kilohertz / kLowFrequency, winding::kFluxDigits);
+  add_number("common-frequency", kCommonFrequency);
+  add_number("low-frequency", kLowFrequency);
+  add_number("skin-depth-constant", winding::kCopperSkinDepth);
+  // A full bridge puts twice the voltage on the primary: twice the turns.
+  add_number("full-bridge-turns-constant", 2 * static_cast<double>(winding::kTurnsConstant));
   return g_named.size();
 }
 

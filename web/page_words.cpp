@@ -6,9 +6,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "converter.hpp"
+#include "fixed_text.hpp"
 #include "number_format.hpp"
 #include "page_answer.hpp"
+#include "page_fields.hpp"
 #include "quantities.hpp"
+#include "winding_plan.hpp"
 
 namespace winding::page {
 namespace {
@@ -77,10 +81,11 @@ WireText wire_text(std::uint16_t micrometres) {
   return wire;
 }
 
-const std::array<const char*, kQuestionCount> kAnswerNames{"moc przetwornicy", "przekrój rdzenia",
-                                                           "napięcie uzwojenia wtórnego"};
+const std::array<const char*, kPageFieldCount> kAnswerNames{
+    "moc przetwornicy",    "przekrój rdzenia", "napięcie uzwojenia wtórnego",
+    "wyjście symetryczne", "prostownik",       "częstotliwość przetwornicy"};
 
-const std::array<const char*, kQuestionCount> kAnswerExamples{"500", "6,25", "12"};
+const std::array<const char*, kPageFieldCount> kAnswerExamples{"500", "6,25", "12", "", "", "50"};
 
 Label capitalised(std::string_view name) {
   Label label;
@@ -145,7 +150,52 @@ ErrorLine error_line(std::size_t position, const PageAnswer& answer) {
   return line;
 }
 
-Announcement announcement(const std::array<ErrorLine, kQuestionCount>& lines) {
+HintLine square_millimetres_hint(float core_area) {
+  constexpr double kSquareMillimetresPerSquareCentimetre = 100;
+  const NumberText in_centimetres = format_number(
+      static_cast<double>(core_area) / kSquareMillimetresPerSquareCentimetre, kPolish);
+  HintLine line;
+  line += "Czy to mm²? ";
+  line += format_number(core_area, kPolish).view();
+  line += "\u00A0mm² = ";
+  line += in_centimetres.view();
+  line += "\u00A0cm²: jeśli tak, wpisz ";
+  line += in_centimetres.view();
+  line += ".";
+  return line;
+}
+
+HintLine thousands_hint(std::size_t position, std::string_view typed, float value) {
+  // The digits without the point: what a hand that groups by a point meant.
+  FixedText<8> digits;
+  FixedText<8> grouped;
+  for (const char& each : typed) {
+    const std::string_view character(&each, 1);
+    grouped += each == '.' ? "\u00A0" : character;
+    digits += each == '.' ? "" : character;
+  }
+  const std::string_view unit = kQuestions[position].unit;
+  HintLine line;
+  line += "„";
+  line += typed;
+  line += "” odczytano jako ";
+  line += format_number(value, kPolish).view();
+  line += "\u00A0";
+  line += unit;
+  line += ", z\u00A0kropką dziesiętną. Jeśli chodziło o\u00A0";
+  line += digits.view();
+  line += "\u00A0";
+  line += unit;
+  line += ", wpisz ";
+  line += grouped.view();
+  line += " albo ";
+  line += digits.view();
+  line += ".";
+  return line;
+}
+
+Announcement announcement(const std::array<ErrorLine, kPageFieldCount>& lines,
+                          const std::array<HintLine, kPageFieldCount>& hints) {
   Announcement said;
   bool others = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -162,18 +212,82 @@ Announcement announcement(const std::array<ErrorLine, kQuestionCount>& lines) {
     said += capitalised(kAnswerNames[i]).view();
     others = true;
   }
-  said += said.view().empty() ? "Obliczono wyniki." : others ? "”." : "";
+  if (!said.view().empty()) {
+    said += others ? "”." : "";
+    return said;
+  }
+  said += "Obliczono wyniki.";
+  for (std::size_t i = 0; i < hints.size(); ++i) {
+    std::string_view hint = hints[i].view();
+    if (hint.empty()) {
+      continue;
+    }
+    // After the answer's name, a sentence goes on in lower case.
+    said += " ";
+    said += capitalised(kAnswerNames[i]).view();
+    said += ": ";
+    const char first = hint.front();
+    const char lower = first >= 'A' && first <= 'Z' ? static_cast<char>(first - 'A' + 'a') : first;
+    said += {&lower, 1};
+    hint.remove_prefix(1);
+    said += hint;
+  }
   return said;
+}
+
+Difference difference(Comparison comparison, double percent_over) {
+  Difference text;
+  if (comparison == Comparison::as_asked) {
+    return text;
+  }
+  const bool over = comparison == Comparison::over;
+  const double percent = over ? percent_over : -percent_over;
+  text += "o\u00A0";
+  if (percent >= 1) {
+    text += format_number(percent, kPolish).view();
+  } else {
+    text += "mniej niż 1";
+  }
+  text += over ? "\u00A0% więcej" : "\u00A0% mniej";
+  return text;
+}
+
+ConverterLine converter_line(const Converter& converter, std::string_view secondary_voltage,
+                             std::string_view drops, std::string_view frequency) {
+  ConverterLine line;
+  const auto part = [&line](std::string_view text) {
+    line += line.view().empty() ? "" : ", ";
+    line += text;
+  };
+  if (converter.secondary == Secondary::centre_tapped) {
+    part("wyjście symetryczne ±");
+    line += secondary_voltage;
+    line += "\u00A0V z\u00A0odczepem środkowym";
+  }
+  if (converter.rectifier != Rectifier::none) {
+    part(converter.rectifier == Rectifier::schottky ? "diody Schottky’ego"
+                                                    : "szybkie diody krzemowe");
+    line += " (spadek ";
+    line += drops;
+    line += "\u00A0V)";
+  }
+  if (!frequency.empty()) {
+    part(frequency);
+    line += "\u00A0";
+    line += kFrequencyUnit;
+  }
+  return line;
 }
 
 const char* spoken_unit(std::string_view unit) {
   // As a Polish voice says a unit after a name, where it would read a symbol
   // as a word of its own: "W" as the word "w".
-  constexpr std::array<std::array<const char*, 2>, 4> kSpoken{{
+  constexpr std::array<std::array<const char*, 2>, 5> kSpoken{{
       {"W", "w watach"},
       {"cm²", "w centymetrach kwadratowych"},
       {"V", "w woltach"},
       {"mm", "w milimetrach"},
+      {"kHz", "w kilohercach"},
   }};
   for (const auto& [symbol, words] : kSpoken) {
     if (unit == symbol) {

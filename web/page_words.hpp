@@ -8,20 +8,24 @@
 #include <cstdint>
 #include <string_view>
 
+#include "converter.hpp"
 #include "fixed_text.hpp"
 #include "number_format.hpp"
 #include "page_answer.hpp"
+#include "page_fields.hpp"
 #include "quantities.hpp"
+#include "winding_plan.hpp"
 
 namespace winding::page {
 
-// Each answer as a sentence names it, in the order of kQuestions; with a
-// capital, it is its field's label.
-extern const std::array<const char*, kQuestionCount> kAnswerNames;
+// Each answer as a sentence names it, in the order of the page's fields
+// (kQuestions, then kConverterFields); with a capital, it is its field's
+// label.
+extern const std::array<const char*, kPageFieldCount> kAnswerNames;
 
-// Each answer as it should be written, in the order of kQuestions: the
-// example a line gives of a number written in digits.
-extern const std::array<const char*, kQuestionCount> kAnswerExamples;
+// Each answer as it should be written, in the same order: the example a line
+// gives of a number written in digits; none for a choice.
+extern const std::array<const char*, kPageFieldCount> kAnswerExamples;
 
 using Label = FixedText<64>;
 Label capitalised(std::string_view name);
@@ -43,11 +47,34 @@ WireText wire_text(std::uint16_t micrometres);
 using ErrorLine = FixedText<512>;
 ErrorLine error_line(std::size_t position, const PageAnswer& answer);
 
+// A line at an answer the page takes, which may not be what was meant: a
+// core's area that may be in mm² ("Czy to mm²? 97 mm² = 0,97 cm²: jeśli tak,
+// wpisz 0,97."), or, at the question at `position`, a number with a point
+// that a Polish hand may have meant as thousands.
+using HintLine = FixedText<256>;
+HintLine square_millimetres_hint(float core_area);
+HintLine thousands_hint(std::size_t position, std::string_view typed, float value);
+
 // What the page announces of a press of its button, from the line of each
-// answer, in the order of kQuestions, empty for one taken: that it computed,
-// or that it did not, with the first line, and which other fields have one.
-using Announcement = FixedText<768>;
-Announcement announcement(const std::array<ErrorLine, kQuestionCount>& lines);
+// answer and each hint, in the order of the page's fields, empty for none:
+// that it computed, with each hint after the name of its answer, or that it
+// did not, with the first line, and which other fields have one.
+using Announcement = FixedText<1536>;
+Announcement announcement(const std::array<ErrorLine, kPageFieldCount>& lines,
+                          const std::array<HintLine, kPageFieldCount>& hints);
+
+// How a voltage from whole turns stands to the one asked, whose difference
+// is `percent_over` in whole per cent: "o 122 % więcej", "o mniej niż 1 %
+// więcej"; nothing where it is as asked.
+using Difference = FixedText<64>;
+Difference difference(Comparison comparison, double percent_over);
+
+// The converter as built, in a line, for a secondary voltage and frequency
+// as the page writes them: "wyjście symetryczne ±35 V z odczepem środkowym,
+// diody Schottky’ego (spadek 0,5 V), 50 kHz"; empty for the method's own.
+using ConverterLine = FixedText<256>;
+ConverterLine converter_line(const Converter& converter, std::string_view secondary_voltage,
+                             std::string_view drops, std::string_view frequency);
 
 // A unit as a Polish voice says it after the name of what it measures ("w
 // watach"), for a screen reader, which would read its symbol as a word ("W"

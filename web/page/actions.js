@@ -31,16 +31,20 @@ const rows = (list) => [...list.children].filter((row) => !row.hidden)
 
 const setUpActions = () => {
   // For a post or notes: the page's title, the link to the calculation on a
-  // web host, the answers as taken, the results and what to wind with their
-  // units, as shown, and what the page assumes, in one line.
+  // web host, the answers as taken and the converter as built, the results
+  // and what to wind with their units, as shown, each note in its sentence,
+  // and what the page assumes, in one line.
   byId("copy").addEventListener("click", () => copy([
     document.title,
     ...onWeb ? [location.href.split("#")[0] + lastAddress] : [],
-    ...keys.map((key) => shown(byId("label-" + key)) + ": " + last.get(key) + "\u00A0" + shown(byId("unit-" + key))),
+    ...questionKeys.map((key) => shown(byId("label-" + key)) + ": " + last.get(key) + "\u00A0"
+      + shown(byId("unit-" + key))),
+    ...[byId("built")].filter((line) => !line.hidden).map(shown),
     ...rows(byId("results")),
     shown(byId("to-wind").querySelector("h2")) + ":",
     ...rows(byId("to-wind").querySelector("dl")),
-    ...[...byId("to-wind").querySelectorAll("p")].filter((line) => !line.hidden).map(shown),
+    ...[...byId("to-wind").querySelectorAll(".note")].filter((note) => !note.hidden)
+      .map((note) => shown(note.querySelector("summary") ?? note)),
     shown(byId("assumed")),
   ].join("\n"), "Skopiowano wyniki."));
   // The installed app has no address bar: the share sheet, or the link

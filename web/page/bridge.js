@@ -33,21 +33,33 @@ const withoutBlanks = (text) => {
   return text.slice(start, end);
 };
 
-// Each field, as UTF-8, into its part of the calculator's buffer, and
-// whether all of it fits: the calculator reads a field whole or refuses it
-// as too long. Its letters are composed with their marks (NFC), so that
-// each counts as one character, unless that makes it longer than typed.
-// Back come a name and its text, each ended by a NUL.
+// What a field holds: what is typed, a switch's value when it is on (and
+// nothing when off), a choice's value.
+const valueOf = (field) => field.type === "checkbox" ? (field.checked ? field.value : "") : field.value;
+const setValue = (field, value) => {
+  if (field.type === "checkbox") field.checked = value === field.value;
+  else field.value = value;
+};
+
+// Each field, as UTF-8, into its part of the calculator's buffer, with its
+// size and whether all of it fits: the calculator reads a field whole or
+// refuses it as too long. Its letters are composed with their marks (NFC),
+// so that each counts as one character, unless that makes it longer than
+// typed. Back come a name and its text, each ended by a NUL.
 const encoder = new TextEncoder();
 const calculate = (fields) => {
+  if (fields.length !== calculator.winding_field_count()) throw new Error("fields unlike the calculator's");
   const at = calculator.winding_fields();
-  const size = calculator.winding_calculate(...fields.flatMap((field, i) => {
-    const typed = withoutBlanks(field.value);
+  const sizes = new Int32Array(memory.buffer, calculator.winding_field_sizes(), 2 * fields.length);
+  fields.forEach((field, i) => {
+    const typed = withoutBlanks(valueOf(field));
     const composed = typed.normalize("NFC");
     const text = composed.length <= typed.length ? composed : typed;
     const {read, written} = encoder.encodeInto(text, memory.subarray(at + i * fieldBytes, at + (i + 1) * fieldBytes));
-    return [written, read === text.length];
-  }));
+    sizes[2 * i] = written;
+    sizes[2 * i + 1] = read === text.length ? 1 : 0;
+  });
+  const size = calculator.winding_calculate();
   if (size < 0) throw new Error("texts cut");
   const texts = calculator.winding_named_texts();
   const parts = new TextDecoder().decode(memory.subarray(texts, texts + size)).split("\0");

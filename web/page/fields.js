@@ -1,9 +1,13 @@
 // The fields and what comes of them: each answer's line, the results shown
 // or kept as stale, and what a press of "Oblicz" announces.
 
-// The fields stand in the order of the calculator's questions.
-const fields = [...document.querySelectorAll("input")];
+// The fields stand in the order the calculator takes them: its questions,
+// then how the converter is built, folded under them.
+const fields = [...document.querySelectorAll('#answers [id^="answer-"]')];
 const keys = fields.map((field) => field.id.slice(7));  // after "answer-"
+const converter = byId("converter");
+const inConverter = (field) => converter.contains(field);
+const questionKeys = keys.filter((key, i) => !inConverter(fields[i]));
 const valued = [...document.querySelectorAll("[data-value]")];
 const conditional = [...document.querySelectorAll("[data-if]")];
 const calculation = byId("calculation");
@@ -14,9 +18,15 @@ const copyText = byId("copy-text");
 let asked = false;  // results were asked for: they follow the answers
 let last;           // the calculation shown
 
-const setLine = (i, line) => {
-  byId("error-" + keys[i]).textContent = line;
+// A choice has no line; a line at an answer that may not be what was meant
+// goes with it.
+const setLine = (i, line, hint = "") => {
+  const error = byId("error-" + keys[i]);
+  if (!error) return;
+  error.textContent = line ?? "";
   fields[i].setAttribute("aria-invalid", line ? "true" : "false");
+  const hinted = byId("hint-" + keys[i]);
+  if (hinted) hinted.textContent = hint ?? "";
 };
 // New results replace the last; without them, the last stay, as stale.
 const show = (named) => {
@@ -29,7 +39,7 @@ const show = (named) => {
       element.replaceChildren(digits, ...power ? [document.createElement("wbr"), "·" + power] : []);
     });
     conditional.forEach((element) => {
-      element.hidden = !element.dataset.if.split(" ").some((name) => named.has(name));
+      element.toggleAttribute("hidden", !element.dataset.if.split(" ").some((name) => named.has(name)));
     });
     calculation.hidden = false;
     keys.forEach((key, i) => setLine(i, ""));
@@ -45,7 +55,7 @@ const show = (named) => {
 const compute = () => {
   asked = true;
   const named = calculate(fields);
-  keys.forEach((key, i) => setLine(i, named.get("error-" + key)));
+  keys.forEach((key, i) => setLine(i, named.get("error-" + key), named.get("hint-" + key)));
   const computed = show(named);
   status.textContent = named.get("status");
   return computed;
@@ -64,7 +74,8 @@ const setUpFields = () => {
     keepInAddressSoon(true);
   });
   // Enter moves on to the next question; on the last one it computes.
-  fields.slice(0, -1).forEach((field, i) => {
+  fields.forEach((field, i) => {
+    if (field.enterKeyHint !== "next") return;
     field.addEventListener("keydown", (event) => {
       if (event.key === "Enter") {
         event.preventDefault();

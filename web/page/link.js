@@ -5,8 +5,11 @@
 // (half a character is none), a comma as a comma.
 const typed = (text) => [...text.slice(0, 2 * fieldLength).replace(/\p{Cs}/gu, "\uFFFD")]
   .slice(0, fieldLength).join("");
-const address = () => "#" + fields.map((field) => field.name + "="
-  + encodeURIComponent(typed(withoutBlanks(field.value))).replace(/%2C/g, ",")).join("&");
+// How the converter is built is kept only where it is not the default, so
+// that a link made before it was asked for is as one made now.
+const address = () => "#" + fields.filter((field) => !inConverter(field) || withoutBlanks(valueOf(field)))
+  .map((field) => field.name + "="
+    + encodeURIComponent(typed(withoutBlanks(valueOf(field)))).replace(/%2C/g, ",")).join("&");
 // Any link read back: its answers, decoded where they decode, and whether
 // it is unlike any the page writes, damaged (an escape that does not decode,
 // not "name=answer", a name unknown or repeated, too long).
@@ -66,11 +69,16 @@ const keepInAddressSoon = (asking) => {
   waiting = waiting || asking;
 };
 const readAddress = () => {
-  const [answers, damaged] = fromLink(location.hash.slice(1));
+  const [answers, unlike] = fromLink(location.hash.slice(1));
   fields.forEach((field, i) => {
-    field.value = answers.get(field.name) ?? "";
+    setValue(field, answers.get(field.name) ?? "");
     setLine(i, "");
   });
+  // A choice holds only the values it offers.
+  const damaged = unlike || fields.some((field) => field.type !== "text" && answers.has(field.name)
+    && valueOf(field) !== answers.get(field.name));
+  // How the converter is built is in view where a link sets it.
+  converter.open = fields.some((field) => inConverter(field) && valueOf(field));
   asked = false;
   calculation.hidden = true;
   lastAddress = undefined;

@@ -1,10 +1,12 @@
 // Results gone stale: each part of the calculation with its numbers says so
 // where a screen reader lands on it, which the strike-through does not.
+// A note folded under its sentence says so in its sentence.
 const markStaleParts = () => {
-  calculation.querySelectorAll("h2, dd, #to-wind p:has([data-value]), figure").forEach((part) => {
-    const mark = document.createElement("span");
-    mark.className = "spoken stale-mark";
-    mark.textContent = "nieaktualne: ";
-    part.prepend(mark);
-  });
+  calculation.querySelectorAll("h2, #built, dd, p.note:has([data-value]), .note:has([data-value]) > summary, figure")
+    .forEach((part) => {
+      const mark = document.createElement("span");
+      mark.className = "spoken stale-mark";
+      mark.textContent = "nieaktualne: ";
+      part.prepend(mark);
+    });
 };
