@@ -8,8 +8,13 @@ const keys = fields.map((field) => field.id.slice(7));  // after "answer-"
 const converter = byId("converter");
 const inConverter = (field) => converter.contains(field);
 const questionKeys = keys.filter((key, i) => !inConverter(fields[i]));
-const valued = [...document.querySelectorAll("[data-value]")];
-const conditional = [...document.querySelectorAll("[data-if]")];
+// Each place of a number with the text it shows, so that a calculation
+// rewrites only what it changes; each part shown on a condition with the
+// names it asks for.
+const valued = [...document.querySelectorAll("[data-value]")]
+  .map((element) => ({element, name: element.dataset.value, text: ""}));
+const conditional = [...document.querySelectorAll("[data-if]")]
+  .map((element) => ({element, names: element.dataset.if.split(" ")}));
 const calculation = byId("calculation");
 const status = byId("status");
 const done = byId("done");
@@ -20,13 +25,13 @@ let last;           // the calculation shown
 
 // A choice has no line; a line at an answer that may not be what was meant
 // goes with it.
+const errors = keys.map((key) => byId("error-" + key));
+const hints = keys.map((key) => byId("hint-" + key));
 const setLine = (i, line, hint = "") => {
-  const error = byId("error-" + keys[i]);
-  if (!error) return;
-  error.textContent = line ?? "";
+  if (!errors[i]) return;
+  errors[i].textContent = line ?? "";
   fields[i].setAttribute("aria-invalid", line ? "true" : "false");
-  const hinted = byId("hint-" + keys[i]);
-  if (hinted) hinted.textContent = hint ?? "";
+  if (hints[i]) hints[i].textContent = hint ?? "";
 };
 // New results replace the last; without them, the last stay, as stale.
 const show = (named) => {
@@ -34,17 +39,21 @@ const show = (named) => {
   if (computed) {
     last = named;
     // A number that breaks across lines breaks before its power of ten.
-    valued.forEach((element) => {
-      const [digits, power] = (named.get(element.dataset.value) ?? "").split("·");
-      element.replaceChildren(digits, ...power ? [document.createElement("wbr"), "·" + power] : []);
+    valued.forEach((place) => {
+      const text = named.get(place.name) ?? "";
+      if (text === place.text) return;
+      place.text = text;
+      const [digits, power] = text.split("·");
+      place.element.replaceChildren(digits, ...power ? [document.createElement("wbr"), "·" + power] : []);
     });
-    conditional.forEach((element) => {
-      element.toggleAttribute("hidden", !element.dataset.if.split(" ").some((name) => named.has(name)));
+    conditional.forEach(({element, names}) => {
+      element.toggleAttribute("hidden", !names.some((name) => named.has(name)));
     });
     calculation.hidden = false;
     keys.forEach((key, i) => setLine(i, ""));
     keepOnSheet();
   }
+  if (!computed) markStaleParts();
   calculation.classList.toggle("stale", !computed);
   copyText.hidden = true;
   done.textContent = "";

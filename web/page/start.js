@@ -7,7 +7,6 @@ try {
 }
 if (calculator) {
   try {
-    markStaleParts();
     setUpFields();
     setUpLink();
     setUpActions();
