@@ -10,6 +10,11 @@ from selenium.webdriver.chrome.service import Service
 
 
 class HeadlessChromium:
+    def __init__(self, trace_categories=None):
+        # DevTools' trace of these categories, which ChromeDriver collects
+        # from its start and hands over as its "performance" log.
+        self.trace_categories = trace_categories
+
     def __enter__(self):
         self.folder = tempfile.TemporaryDirectory()
         options = webdriver.ChromeOptions()
@@ -20,7 +25,12 @@ class HeadlessChromium:
                      "--user-data-dir=" + os.path.join(self.folder.name, "profile")]:
             options.add_argument(flag)
         # What the page writes to its console, for tests that want none of it.
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        logs = {"browser": "ALL"}
+        if self.trace_categories:
+            logs["performance"] = "ALL"
+            options.add_experimental_option("perfLoggingPrefs", {
+                "traceCategories": self.trace_categories, "enableNetwork": False, "enablePage": False})
+        options.set_capability("goog:loggingPrefs", logs)
         # Its settings and caches too stay out of the home folder.
         environment = dict(os.environ, XDG_CONFIG_HOME=os.path.join(self.folder.name, "config"),
                            XDG_CACHE_HOME=os.path.join(self.folder.name, "cache"))
