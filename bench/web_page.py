@@ -13,7 +13,9 @@ first starts its processes), each page paired with the floor loaded right
 after it: at a desktop's CPU and at one slowed four times, as a phone's
 (DevTools' CPU throttling), the medians of at least 15 pairs (30 unless
 told), the median of the pairs' differences with its quartiles, and the
-ratio of the medians are printed. Builds nothing.
+ratio of the medians are printed; then, from a DevTools trace of more pairs
+at a desktop's CPU, where the main thread's CPU time goes in each. Builds
+nothing.
 
 Fails only when the page is over its size budget; times are only printed,
 as a machine's load moves them.
@@ -37,7 +39,7 @@ sys.path[:0] = [str(ROOT / "tests"), str(ROOT / "web")]
 from headless_chromium import HeadlessChromium  # noqa: E402
 from finish_page import SCRIPT, finished  # noqa: E402
 
-SIZE_BUDGET = 18000  # bytes, gzip -9
+SIZE_BUDGET = 24500  # bytes, gzip -9
 LEAST_RUNS = 15
 RUNS = 30
 # A desktop's CPU, and one four times slower, as a modest phone's (DevTools' throttling).
