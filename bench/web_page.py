@@ -200,7 +200,8 @@ def open_and_compute(browser, url):
     first results."""
     browser.get(url)
     return WebDriverWait(browser, 10).until(
-        lambda b: b.execute_script("return window.firstResults.shown && window.firstResults"))
+        lambda b: b.execute_script("return window.firstResults.shown && window.firstResults"),
+        "%s never showed the results %s" % (url, " ".join(RESULTS)))
 
 
 def summary(name, values):
