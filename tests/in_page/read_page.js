@@ -1,0 +1,25 @@
+// What the page shows, read in one go: each field, its line and whether it is
+// marked invalid, the status line, whether the calculation is shown and
+// stale, the results' numbers, the answers as taken, the drawing's lines,
+// each row of what to wind and each of its notes shown, and each number of
+// the working with its name. Its argument: the questions' keys. After
+// seen.js.
+const byId = (id) => document.getElementById(id);
+const calculation = byId("calculation");
+return {
+  fields: arguments[0].map((key) => byId("answer-" + key).value),
+  errors: arguments[0].map((key) => byId("error-" + key).textContent),
+  invalid: arguments[0].map((key) => byId("answer-" + key).getAttribute("aria-invalid") === "true"),
+  status: byId("status").textContent,
+  shown: !calculation.hidden,
+  stale: calculation.classList.contains("stale"),
+  results: [...document.querySelectorAll("#results [data-value]")].map((number) => number.textContent),
+  taken: [...document.querySelectorAll(".taken")].map((number) => number.textContent),
+  drawn: [...calculation.querySelectorAll("figure p")].flatMap((lines) =>
+    lines.innerText.split("\n").map((line) => line.replace(/\s+/g, " "))),
+  wound: [...document.querySelectorAll("#to-wind dl div:not([hidden]), #to-wind .note[data-if]:not([hidden])")]
+    .map((line) =>
+    line.matches("div") ? [...line.children].map(seen).join(" ") : seen(line)),
+  worked: [...document.querySelectorAll("#working [data-value]")].map((number) =>
+    [number.dataset.value, number.textContent]),
+};
