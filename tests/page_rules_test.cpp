@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "number_format.hpp"
 #include "page_answer.hpp"
 #include "page_calculation.hpp"
+#include "page_fields.hpp"
 #include "page_words.hpp"
 #include "quantities.hpp"
 
@@ -676,22 +679,61 @@ TEST(PageCalculation, AnnouncesTheFirstAnswerRefusedWithItsLineAndNamesTheOthers
   }
 }
 
-TEST(SpokenUnit, AUnitAsAPolishVoiceSaysItAfterAName) {
-  const std::vector<std::array<std::string_view, 2>> cases{
-      {"W", "w watach"},  {"cm²", "w centymetrach kwadratowych"},
-      {"V", "w woltach"}, {"mm", "w milimetrach"},
-      {"", ""},
-  };
-  for (const auto& [unit, spoken] : cases) {
-    EXPECT_EQ(winding::page::spoken_unit(unit), spoken) << unit;
+// Whether a unit's spoken form is what a Polish voice says after a name: "w"
+// and the unit's name in words of lower-case letters, Polish ones too, and
+// never the symbol, which a screen reader would read as a word ("W" as "w").
+bool said_in_words(std::string_view symbol) {
+  constexpr std::u32string_view kPolishLetters = U"ąćęłńóśźż";
+  const std::string_view spoken = winding::page::spoken_unit(symbol);
+  std::vector<std::string_view> words;
+  for (std::size_t start = 0; start <= spoken.size();) {
+    const std::size_t end = std::min(spoken.find(' ', start), spoken.size());
+    words.push_back(spoken.substr(start, end - start));
+    start = end + 1;
   }
-  // Every unit of a question or a result that is a symbol is said in words.
+  if (words.size() < 2 || words.front() != "w") {
+    return false;
+  }
+  for (std::string_view word : words) {
+    if (word.empty() || word == symbol) {
+      return false;
+    }
+    for (; !word.empty(); word.remove_prefix(winding::page::first_character(word).size)) {
+      const char32_t code = winding::page::first_character(word).code;
+      if ((code < U'a' || code > U'z') && kPolishLetters.find(code) == std::u32string_view::npos) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+TEST(SpokenUnit, EveryUnitShownIsSaidInWords) {
+  // The page shows each answer's and result's unit, and the frequency's, as
+  // a symbol after its number, hidden from a screen reader, and names it in
+  // words after the field's or the result's name; a count has none, and
+  // nothing is said.
+  std::set<std::string_view> symbols;
+  std::set<std::string_view> said;
+  const auto check = [&symbols, &said](std::string_view unit) {
+    const std::string_view spoken = winding::page::spoken_unit(unit);
+    if (unit.empty()) {
+      EXPECT_EQ(spoken, "") << "a count";
+      return;
+    }
+    EXPECT_TRUE(said_in_words(unit)) << unit << ": „" << spoken << "”";
+    symbols.insert(unit);
+    said.insert(spoken);
+  };
   for (const winding::Question& question : winding::kQuestions) {
-    EXPECT_STRNE(winding::page::spoken_unit(question.unit), "") << question.key;
+    check(question.unit);
   }
   for (const winding::ResultLine& line : winding::kResultLines) {
-    EXPECT_EQ(*line.unit == '\0', *winding::page::spoken_unit(line.unit) == '\0') << line.key;
+    check(line.unit);
   }
+  check(winding::page::kFrequencyUnit);
+  // Units told apart by their symbols are told apart by ear.
+  EXPECT_EQ(said.size(), symbols.size());
 }
 
 struct BlameCase {
