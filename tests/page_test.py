@@ -222,8 +222,10 @@ class Page(unittest.TestCase, Results):
 
     def test_a_calculation_typed_with_commas(self):
         """Every number the page shows, read with its comma as the point, is
-        the console's for the answers written with a point."""
-        for answers in [["250,5", "12,5", "24,2"], ["12,5", ",5", "12,"], ["1,5e3", "0,25", "+24,0E-1"]]:
+        the console's for the answers written with a point; digits grouped
+        by threes, without the spaces between the groups."""
+        for answers in [["250,5", "12,5", "24,2"], ["12,5", ",5", "12,"], ["1,5e3", "0,25", "+24,0E-1"],
+                        ["2 500,5", "12,5", "1 000"]]:
             with self.subTest(answers=answers):
                 shown = self.type_answers(answers)
                 self.assertEqual(shown["fields"], answers)
