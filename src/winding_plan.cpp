@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -96,8 +97,9 @@ double whole_turns(double turns) {
 }
 
 int voltage_digits(double volts) {
-  int digits = 3;
-  for (double whole = 1000; digits < kSignificantDigits && volts >= whole; whole *= 10) {
+  constexpr int kLeastDigits = 3;
+  int digits = kLeastDigits;
+  while (digits < kSignificantDigits && volts >= power_of_ten(digits)) {
     ++digits;
   }
   return digits;
@@ -108,15 +110,16 @@ namespace {
 // How two positive numbers compare as written with `significant` digits;
 // anything not positive is below every positive number.
 int compare_as_written(double value, double other, int significant) {
+  const auto sign = [](bool less, bool greater) { return less ? -1 : greater ? 1 : 0; };
   if (!(value > 0) || !(other > 0)) {
-    return (value > 0) - (other > 0);
+    return sign(other > 0, value > 0);
   }
   const WrittenDigits first = written_digits(value, significant);
   const WrittenDigits second = written_digits(other, significant);
   if (first.exponent != second.exponent) {
-    return first.exponent < second.exponent ? -1 : 1;
+    return sign(first.exponent<second.exponent, first.exponent> second.exponent);
   }
-  return (first.digits > second.digits) - (first.digits < second.digits);
+  return sign(first.digits<second.digits, first.digits> second.digits);
 }
 
 }  // namespace
@@ -180,8 +183,15 @@ void add_flux(TurnsPair& pair, double core_area, double frequency) {
   pair.flux_over_limit = compare_as_written(pair.high_mains_flux, kFluxLimit, kFluxDigits) > 0;
 }
 
+// A winding's wire as computed: its diameter in millimetres and its
+// cross-section in square millimetres.
+struct ComputedWire {
+  double diameter = 0;
+  double area = 0;
+};
+
 // Strands for a winding whose wire is thicker than twice the skin depth.
-std::optional<Strands> strands_for(const Wire& wire, double diameter, double wire_area,
+std::optional<Strands> strands_for(const Wire& wire, const ComputedWire& computed,
                                    double frequency) {
   constexpr double kMicrometresPerMillimetre = 1000;
   // Twice the depth as written, in micrometres: its digits times 10^place.
@@ -189,8 +199,9 @@ std::optional<Strands> strands_for(const Wire& wire, double diameter, double wir
   const int place = twice_depth.exponent - (kSkinDepthDigits - 1) + 3;
   const double thickest = place >= 0 ? twice_depth.digits * power_of_ten(place)
                                      : twice_depth.digits / power_of_ten(-place);
-  const double thickness = wire.fit == WireFit::nominal ? static_cast<double>(wire.micrometres)
-                                                        : diameter * kMicrometresPerMillimetre;
+  const double thickness = wire.fit == WireFit::nominal
+                               ? static_cast<double>(wire.micrometres)
+                               : computed.diameter * kMicrometresPerMillimetre;
   if (wire.fit == WireFit::thinner_than_series || !(thickness > thickest)) {
     return std::nullopt;
   }
@@ -202,9 +213,9 @@ std::optional<Strands> strands_for(const Wire& wire, double diameter, double wir
     strands.wire.fit = WireFit::thinner_than_series;
     return strands;
   }
-  strands.wire.micrometres = *(beyond - 1);
+  strands.wire.micrometres = *std::prev(beyond);
   const double strand_diameter = strands.wire.micrometres / kMicrometresPerMillimetre;
-  strands.count = whole_turns(wire_area / (kPi * strand_diameter * strand_diameter / 4));
+  strands.count = whole_turns(computed.area / (kPi * strand_diameter * strand_diameter / 4));
   return strands;
 }
 
@@ -259,7 +270,7 @@ WindingPlan plan_windings(const Answers& answers, const Results& results,
     const auto thickness = static_cast<double>(thicknesses[i]);
     winding.wire = nominal_wire(thickness);
     if (frequency_given) {
-      winding.strands = strands_for(winding.wire, thickness, wire_areas[i], converter.frequency);
+      winding.strands = strands_for(winding.wire, {thickness, wire_areas[i]}, converter.frequency);
     }
   }
   return plan;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -145,6 +146,7 @@ TEST(Converter, WhatToWindIsForU2AndTheDropsAndJudgedAfterThem) {
 // The strands of a winding: how many, of what wire in micrometres; none
 // where its solid wire is no thicker than twice the skin depth.
 struct Stranded {
+  // cppcheck-suppress unusedStructMember ; read through std::optional
   double count;
   std::uint16_t micrometres;
 };
@@ -157,6 +159,17 @@ struct FrequencyCase {
   double peak_flux;  // tesla, at 160 V
   bool over_limit;   // at 10 % more, on a high mains with no load
 };
+
+void expect_strands(const std::optional<winding::Strands>& strands,
+                    const std::optional<Stranded>& expected, std::string_view winding) {
+  SCOPED_TRACE(winding);
+  ASSERT_EQ(strands.has_value(), expected.has_value());
+  if (strands) {
+    EXPECT_EQ(strands->wire.fit, winding::WireFit::nominal);
+    EXPECT_EQ(std::make_tuple(strands->count, strands->wire.micrometres),
+              std::make_tuple(expected->count, expected->micrometres));
+  }
+}
 
 TEST(Converter, TheCoresFluxAndStrandsAtTheConvertersFrequency) {
   // 300 W, 0,97 cm², 35 V (and ±35 V): 55 primary turns; solid wires of
@@ -192,21 +205,15 @@ TEST(Converter, TheCoresFluxAndStrandsAtTheConvertersFrequency) {
                  << each.kilohertz << " kHz, " << static_cast<int>(each.secondary));
     const winding::WindingPlan plan =
         plan_for({300, 0.97F, 35}, {each.secondary, Rectifier::none, each.kilohertz * 1000});
-    const std::array<std::optional<Stranded>, 2> expected{each.primary, each.secondary_strands};
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      const std::optional<winding::Strands>& strands = plan.windings[i].strands;
-      ASSERT_EQ(strands.has_value(), expected[i].has_value()) << i;
-      if (strands) {
-        EXPECT_EQ(strands->wire.fit, winding::WireFit::nominal);
-        EXPECT_EQ(std::make_tuple(strands->count, strands->wire.micrometres),
-                  std::make_tuple(expected[i]->count, expected[i]->micrometres))
-            << i;
-      }
-    }
+    expect_strands(plan.windings[0].strands, each.primary, "primary");
+    expect_strands(plan.windings[1].strands, each.secondary_strands, "secondary");
     EXPECT_NEAR(plan.advised.peak_flux, each.peak_flux, 1e-4 * each.peak_flux);
     EXPECT_DOUBLE_EQ(plan.advised.high_mains_flux, 1.1 * plan.advised.peak_flux);
     EXPECT_EQ(plan.advised.flux_over_limit, each.over_limit);
   }
+}
+
+TEST(Converter, TheFluxForAnyCoreAndTheSkinDepth) {
   // About 7,55 ÷ f[kHz] tesla for 53 ÷ S turns on any core.
   EXPECT_NEAR(winding::peak_flux(53, 1, 50e3), 7.547 / 50, 1e-4);
   EXPECT_NEAR(winding::skin_depth(50e3), 0.2956, 1e-4);

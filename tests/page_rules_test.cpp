@@ -415,6 +415,17 @@ struct NamedCase {
   std::vector<std::string> absent;
 };
 
+void expect_case(const NamedCase& each) {
+  const std::map<std::string, std::string> named = named_by_calculation(each.fields);
+  for (const auto& [name, text] : each.named) {
+    ASSERT_EQ(named.count(name), 1U) << name;
+    EXPECT_EQ(named.at(name), text) << name;
+  }
+  for (const std::string& name : each.absent) {
+    EXPECT_EQ(named.count(name), 0U) << name;
+  }
+}
+
 void expect_named(const std::vector<NamedCase>& cases) {
   for (const NamedCase& each : cases) {
     std::string fields;
@@ -422,14 +433,7 @@ void expect_named(const std::vector<NamedCase>& cases) {
       fields += "|" + std::string(field);
     }
     SCOPED_TRACE(fields);
-    const std::map<std::string, std::string> named = named_by_calculation(each.fields);
-    for (const auto& [name, text] : each.named) {
-      ASSERT_EQ(named.count(name), 1U) << name;
-      EXPECT_EQ(named.at(name), text) << name;
-    }
-    for (const std::string& name : each.absent) {
-      EXPECT_EQ(named.count(name), 0U) << name;
-    }
+    expect_case(each);
   }
 }
 

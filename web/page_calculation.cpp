@@ -108,8 +108,9 @@ void add_plan(const Answers& answers, const Converter& converter, std::string_vi
   const bool rectified = converter.rectifier != Rectifier::none;
   const bool frequency_given = !frequency.empty();
   const NumberText drops = format_number(plan.drops, kPolish);
-  const ConverterLine line = converter_line(
-      converter, format_number(answers.secondary_voltage, kPolish).view(), drops.view(), frequency);
+  const NumberText secondary_voltage = format_number(answers.secondary_voltage, kPolish);
+  const ConverterLine line =
+      converter_line(converter, {secondary_voltage.view(), drops.view(), frequency});
   if (!line.view().empty()) {
     add_plan_text(PlanText::converter, line.view(), named);
   }
@@ -168,93 +169,99 @@ Converter converter_of(const std::array<FieldText, kPageFieldCount>& fields) {
 // The numbered fields: the questions, then the frequency.
 constexpr std::array<std::size_t, kQuestionCount + 1> kNumberFields{0, 1, 2, kFrequencyField};
 
-}  // namespace
-
-bool calculate_page(const std::array<FieldText, kPageFieldCount>& fields, NamedTexts& named) {
+// Each numbered field as read, and the questions' answers they give. The
+// frequency may be left empty: it is then not given.
+struct ReadFields {
   std::array<PageAnswer, kPageFieldCount> read;
   Answers answers;
+  bool frequency_given = false;
   bool taken = true;
+};
+
+ReadFields read_fields(const std::array<FieldText, kPageFieldCount>& fields) {
+  ReadFields fields_read;
   for (const std::size_t i : kNumberFields) {
     const std::string_view text = fields[i].text;
-    read[i] =
+    fields_read.read[i] =
         read_page_field(text.substr(0, kFieldBytes), fields[i].whole && text.size() <= kFieldBytes);
     if (i < kQuestionCount) {
-      answers.*kQuestions[i].answer = read[i].value;
+      fields_read.answers.*kQuestions[i].answer = fields_read.read[i].value;
     }
   }
-  // The frequency may be left empty: it is then not given.
-  const bool frequency_given = read[kFrequencyField].problem != Problem::empty;
-  if (!frequency_given) {
-    read[kFrequencyField].problem = Problem::none;
+  PageAnswer& frequency = fields_read.read[kFrequencyField];
+  fields_read.frequency_given = frequency.problem != Problem::empty;
+  if (!fields_read.frequency_given) {
+    frequency.problem = Problem::none;
   }
-  for (const PageAnswer& each : read) {
-    taken = taken && each.problem == Problem::none;
-  }
-  Converter converter = converter_of(fields);
-  if (frequency_given) {
-    converter.frequency = static_cast<double>(read[kFrequencyField].value) * kHertzPerKilohertz;
-  }
-  Results results;
-  WindingPlan plan;
-  if (taken) {
-    const std::array<bool, kQuestionCount> blamed = answers_out_of_range(answers);
+  fields_read.taken =
+      std::all_of(fields_read.read.begin(), fields_read.read.end(),
+                  [](const PageAnswer& each) { return each.problem == Problem::none; });
+  if (fields_read.taken) {
+    const std::array<bool, kQuestionCount> blamed = answers_out_of_range(fields_read.answers);
     for (std::size_t i = 0; i < kQuestionCount; ++i) {
       if (blamed[i]) {
-        read[i].problem = Problem::result_out_of_range;
-        taken = false;
+        fields_read.read[i].problem = Problem::result_out_of_range;
+        fields_read.taken = false;
       }
     }
   }
-  if (taken) {
-    results = winding_results(answers, converter);
-    // Every frequency a field takes gives the core a flux that is a number:
-    // at most 160 V / (4 · 1,4·10⁻⁴² Hz · 53 · 10⁻⁴ m²), about 5·10⁴⁵ T.
-    plan = plan_windings(answers, results, converter);
-  }
+  return fields_read;
+}
 
-  named.clear();
-  std::array<ErrorLine, kPageFieldCount> lines;
+// A line at each field the press could not take, and for answers it took, a
+// hint where one may have been meant otherwise.
+struct FieldLines {
+  std::array<ErrorLine, kPageFieldCount> errors;
   std::array<HintLine, kPageFieldCount> hints;
+
+  [[nodiscard]] bool cut() const {
+    return std::any_of(errors.begin(), errors.end(),
+                       [](const ErrorLine& line) { return line.cut(); }) ||
+           std::any_of(hints.begin(), hints.end(), [](const HintLine& hint) { return hint.cut(); });
+  }
+};
+
+FieldLines field_lines(const ReadFields& fields_read) {
+  FieldLines lines;
   for (const std::size_t i : kNumberFields) {
-    if (read[i].problem != Problem::none) {
-      lines[i] = error_line(i, read[i]);
+    if (fields_read.read[i].problem != Problem::none) {
+      lines.errors[i] = error_line(i, fields_read.read[i]);
     }
+  }
+  if (!fields_read.taken) {
+    return lines;
+  }
+  if (may_be_square_millimetres(fields_read.answers.core_area)) {
+    lines.hints[1] = square_millimetres_hint(fields_read.answers.core_area);
+  }
+  for (const std::size_t i : {std::size_t{0}, std::size_t{2}}) {
+    if (may_be_grouped_thousands(fields_read.read[i].typed)) {
+      lines.hints[i] = thousands_hint(i, fields_read.read[i].typed, fields_read.read[i].value);
+    }
+  }
+  return lines;
+}
+
+void add_field_lines(const FieldLines& lines, NamedTexts& named) {
+  for (const std::size_t i : kNumberFields) {
     named.add("error-",
               i < kQuestionCount ? kQuestions[i].key : kConverterFields[i - kQuestionCount].key,
-              lines[i].view());
+              lines.errors[i].view());
   }
-  if (taken) {
-    if (may_be_square_millimetres(answers.core_area)) {
-      hints[1] = square_millimetres_hint(answers.core_area);
-    }
-    for (const std::size_t i : {std::size_t{0}, std::size_t{2}}) {
-      if (may_be_grouped_thousands(read[i].typed)) {
-        hints[i] = thousands_hint(i, read[i].typed, read[i].value);
-      }
-    }
-    for (std::size_t i = 0; i < kQuestionCount; ++i) {
-      if (!hints[i].view().empty()) {
-        named.add("hint-", kQuestions[i].key, hints[i].view());
-      }
+  for (std::size_t i = 0; i < kQuestionCount; ++i) {
+    if (!lines.hints[i].view().empty()) {
+      named.add("hint-", kQuestions[i].key, lines.hints[i].view());
     }
   }
-  const Announcement said = announcement(lines, hints);
-  named.add("", "status", said.view());
-  if (std::any_of(lines.begin(), lines.end(), [](const ErrorLine& line) { return line.cut(); }) ||
-      std::any_of(hints.begin(), hints.end(), [](const HintLine& hint) { return hint.cut(); }) ||
-      said.cut()) {
-    return false;
-  }
-  if (!taken) {
-    return true;
-  }
-  const ShownCalculation shown = shown_calculation(answers, results, kPolish);
+}
+
+// The answers as taken, the results and the working.
+void add_calculation(const ShownCalculation& shown, std::string_view frequency, NamedTexts& named) {
   for (std::size_t i = 0; i < kQuestions.size(); ++i) {
     named.add("", kQuestions[i].key, shown.answers[i].view());
   }
-  const NumberText frequency = format_number(read[kFrequencyField].value, kPolish);
-  if (frequency_given) {
-    named.add("", kConverterFields[kFrequencyField - kQuestionCount].key, frequency.view());
+  if (!frequency.empty()) {
+    named.add("", kConverterFields[kFrequencyField - kQuestionCount].key, frequency);
   }
   for (std::size_t i = 0; i < kResultLines.size(); ++i) {
     named.add("", kResultLines[i].key, shown.results[i].view());
@@ -262,8 +269,37 @@ bool calculate_page(const std::array<FieldText, kPageFieldCount>& fields, NamedT
   for (std::size_t i = 0; i < kWorkingSteps.size(); ++i) {
     named.add("", kWorkingSteps[i].key, shown.working[i].view());
   }
-  add_plan(answers, converter, frequency_given ? frequency.view() : std::string_view(), plan,
-           named);
+}
+
+}  // namespace
+
+bool calculate_page(const std::array<FieldText, kPageFieldCount>& fields, NamedTexts& named) {
+  const ReadFields fields_read = read_fields(fields);
+  const FieldLines lines = field_lines(fields_read);
+  named.clear();
+  add_field_lines(lines, named);
+  const Announcement said = announcement(lines.errors, lines.hints);
+  named.add("", "status", said.view());
+  if (lines.cut() || said.cut()) {
+    return false;
+  }
+  if (!fields_read.taken) {
+    return true;
+  }
+  Converter converter = converter_of(fields);
+  const NumberText frequency = format_number(fields_read.read[kFrequencyField].value, kPolish);
+  if (fields_read.frequency_given) {
+    converter.frequency =
+        static_cast<double>(fields_read.read[kFrequencyField].value) * kHertzPerKilohertz;
+  }
+  const Results results = winding_results(fields_read.answers, converter);
+  // Every frequency a field takes gives the core a flux that is a number:
+  // at most 160 V / (4 · 1,4·10⁻⁴² Hz · 53 · 10⁻⁴ m²), about 5·10⁴⁵ T.
+  const WindingPlan plan = plan_windings(fields_read.answers, results, converter);
+  const std::string_view given_frequency =
+      fields_read.frequency_given ? frequency.view() : std::string_view();
+  add_calculation(shown_calculation(fields_read.answers, results, kPolish), given_frequency, named);
+  add_plan(fields_read.answers, converter, given_frequency, plan, named);
   return true;
 }
 

@@ -252,8 +252,7 @@ Difference difference(Comparison comparison, double percent_over) {
   return text;
 }
 
-ConverterLine converter_line(const Converter& converter, std::string_view secondary_voltage,
-                             std::string_view drops, std::string_view frequency) {
+ConverterLine converter_line(const Converter& converter, const ConverterFigures& figures) {
   ConverterLine line;
   const auto part = [&line](std::string_view text) {
     line += line.view().empty() ? "" : ", ";
@@ -261,18 +260,18 @@ ConverterLine converter_line(const Converter& converter, std::string_view second
   };
   if (converter.secondary == Secondary::centre_tapped) {
     part("wyjście symetryczne ±");
-    line += secondary_voltage;
+    line += figures.secondary_voltage;
     line += "\u00A0V z\u00A0odczepem środkowym";
   }
   if (converter.rectifier != Rectifier::none) {
     part(converter.rectifier == Rectifier::schottky ? "diody Schottky’ego"
                                                     : "szybkie diody krzemowe");
     line += " (spadek ";
-    line += drops;
+    line += figures.drops;
     line += "\u00A0V)";
   }
-  if (!frequency.empty()) {
-    part(frequency);
+  if (!figures.frequency.empty()) {
+    part(figures.frequency);
     line += "\u00A0";
     line += kFrequencyUnit;
   }

@@ -72,9 +72,13 @@ Difference difference(Comparison comparison, double percent_over);
 // The converter as built, in a line, for a secondary voltage and frequency
 // as the page writes them: "wyjście symetryczne ±35 V z odczepem środkowym,
 // diody Schottky’ego (spadek 0,5 V), 50 kHz"; empty for the method's own.
+struct ConverterFigures {
+  std::string_view secondary_voltage;
+  std::string_view drops;
+  std::string_view frequency;  // empty where not given
+};
 using ConverterLine = FixedText<256>;
-ConverterLine converter_line(const Converter& converter, std::string_view secondary_voltage,
-                             std::string_view drops, std::string_view frequency);
+ConverterLine converter_line(const Converter& converter, const ConverterFigures& figures);
 
 // A unit as a Polish voice says it after the name of what it measures ("w
 // watach"), for a screen reader, which would read its symbol as a word ("W"
