@@ -23,14 +23,16 @@ const copyText = byId("copy-text");
 let asked = false;  // results were asked for: they follow the answers
 let last;           // the calculation shown
 
-// A choice has no line; a line at an answer that may not be what was meant
-// goes with it.
+// A choice has no line. A line at an answer that may not be what was meant
+// is shown with the results asked for, and stays until its answer changes.
 const errors = keys.map((key) => byId("error-" + key));
 const hints = keys.map((key) => byId("hint-" + key));
-const setLine = (i, line, hint = "") => {
+const setLine = (i, line) => {
   if (!errors[i]) return;
   errors[i].textContent = line ?? "";
   fields[i].setAttribute("aria-invalid", line ? "true" : "false");
+};
+const setHint = (i, hint) => {
   if (hints[i]) hints[i].textContent = hint ?? "";
 };
 // New results replace the last; without them, the last stay, as stale.
@@ -64,7 +66,10 @@ const show = (named) => {
 const compute = () => {
   asked = true;
   const named = calculate(fields);
-  keys.forEach((key, i) => setLine(i, named.get("error-" + key), named.get("hint-" + key)));
+  keys.forEach((key, i) => {
+    setLine(i, named.get("error-" + key));
+    setHint(i, named.get("hint-" + key));
+  });
   const computed = show(named);
   status.textContent = named.get("status");
   return computed;
@@ -96,6 +101,7 @@ const setUpFields = () => {
   // results were, they and the address follow every change.
   fields.forEach((field, i) => field.addEventListener("input", () => {
     setLine(i, "");
+    setHint(i, "");
     status.textContent = "";
     if (asked) {
       show(calculate(fields));

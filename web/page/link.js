@@ -73,6 +73,7 @@ const readAddress = () => {
   fields.forEach((field, i) => {
     setValue(field, answers.get(field.name) ?? "");
     setLine(i, "");
+    setHint(i, "");
   });
   // A choice holds only the values it offers.
   const damaged = unlike || fields.some((field) => field.type !== "text" && answers.has(field.name)
