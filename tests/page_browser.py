@@ -60,10 +60,11 @@ def fresh(shown):
 class Results:
     """What every test of results checks."""
 
-    def assert_results_of(self, shown, answers):
+    def assert_results_of(self, shown, answers, converter=()):
         """The page shows the results of three answers it takes, every number
         as the console writes it for the answers as the page reads them,
-        with a decimal comma."""
+        with a decimal comma; what it winds for them as its rules say, for
+        the converter's fields as given (one secondary winding by default)."""
         read = page_reads(answers)
         results = console_results(read)
         self.assertTrue(shown["shown"] and not shown["stale"], answers)
@@ -74,7 +75,7 @@ class Results:
         self.assertEqual(shown["taken"], [comma(number) for number in taken], answers)
         # What to wind is the native rules' (tested there): here, that the
         # page shows it where it should.
-        said = page_says(tuple(answers))
+        said = page_says(tuple(answers) + tuple(converter))
         self.assertEqual(shown["drawn"], [" ".join(line.split()) for line in drawing(
             *(comma(number) for number in taken), [comma(number) for number in results[0:2]],
             [comma(number) for number in results[2:4]], said)], answers)

@@ -10,6 +10,7 @@ import urllib.parse
 
 import under_test
 from dialogue_cases import read_cases
+from page_oracles import comma
 from under_test import TEXTS, link_names
 
 TITLE = "Uzwojenia transformatora przetwornicy"
@@ -21,14 +22,21 @@ IN_WORDS = " Wpisz liczbę cyframi, np.\u00a0%s."
 
 
 def assumptions():
-    """What the page says it assumes, before any answer, in its own words,
-    with the calculator's constants: what 160 V is and where it is not."""
-    return ("Strona zakłada stałe napięcie uzwojenia pierwotnego, U₁ = {primary-voltage} V: mniej więcej połowę "
+    """What the page says it assumes, before any answer, in one line, and what
+    that means, a tap away, in its own words, with the calculator's
+    constants: what 160 V is and where it is not, what a full bridge needs,
+    and the flux at the converter's frequency."""
+    return ("Półmostek z sieci 230 V, U₁ = {primary-voltage} V: założenia "
+            "Strona zakłada stałe napięcie uzwojenia pierwotnego, U₁ = {primary-voltage} V: mniej więcej połowę "
             "wyprostowanego napięcia sieci 230 V (230 V × √2 ÷ 2 ≈ 163 V), czyli tyle, ile dostaje uzwojenie "
-            "pierwotne przetwornicy w układzie półmostka zasilanej z sieci. Pełny mostek, przetwornica "
-            "przepustowa lub zaporowa na tej samej sieci mają na uzwojeniu pierwotnym około 325 V: przy tych "
-            "zwojach strumień w rdzeniu byłby dwa razy większy i rdzeń by się nasycił. Przy innym zasilaniu, "
-            "np. z akumulatora 12 V, uzwojenie do niego podłączone nie jest tym uzwojeniem pierwotnym. "
+            "pierwotne przetwornicy w układzie półmostka zasilanej z sieci. Pełny mostek na tej samej sieci ma na "
+            "uzwojeniu pierwotnym około 325 V: przy tych zwojach strumień w rdzeniu byłby dwa razy większy i rdzeń "
+            "by się nasycił. Pełny mostek potrzebuje więc dwa razy więcej zwojów pierwotnych, 106 ÷ S, w górę do "
+            "całych; zwoje wtórnego zostają takie same, a drut pierwotnego niesie połowę prądu. Przetwornica "
+            "przepustowa lub zaporowa wykracza poza tę metodę. Przy innym zasilaniu, np. z akumulatora 12 V, "
+            "uzwojenie do niego podłączone nie jest tym uzwojeniem pierwotnym. Przy tych zwojach szczytowa "
+            "indukcja w rdzeniu zależy od częstotliwości przetwornicy: ok. 7,55 ÷ f T (f w kHz), czyli 0,15 T "
+            "przy 50 kHz i 0,3 T przy 25 kHz. Podana częstotliwość pozwala sprawdzić indukcję i dobrać druty. "
             + assumed()).format_map(TEXTS)
 
 
@@ -41,56 +49,79 @@ def assumed():
 # A few calculations at the bench, and what the page says to wind for each:
 # each winding's whole turns and wire from the series, the voltage that the
 # whole turns give the secondary and how far over the one asked, a closer
-# pair of turns where that is more than 5 %, then the notes shown: what a
-# closer pair costs, less than one turn, no wire.
+# pair of turns where that is more than 5 %, then the notes shown, each in
+# its sentence: what a closer pair costs, less than one turn, no wire, and
+# the volts a turn gives on the primary as wound (per_turn).
 PRIMARY, SECONDARY, VOLTAGE, CLOSER = ("Uzwojenie pierwotne", "Uzwojenie wtórne", "Napięcie z tych zwojów",
                                        "Bliższa para zwojów")
-FLUX = ("Więcej zwojów pierwotnych zmniejsza strumień w rdzeniu, ale nawinięte tym samym drutem zajmą więcej "
-        "miejsca w oknie, a straty w miedzi wzrosną.")
-LARGE_CORE = " To ponad dwa razy więcej zwojów pierwotnych: rdzeń jest duży jak na tak niskie napięcie."
-CLOSER_NOTE = "Bliższa para daje napięcie bliżej %s V. " + FLUX
+CLOSER_NOTE = "Bliższa para daje napięcie bliżej %s V, ale jej zwoje zajmą więcej miejsca w oknie."
+# Folded under it, where the closer pair takes more than twice the turns.
+LARGE_CORE = "To ponad dwa razy więcej zwojów pierwotnych: rdzeń jest duży jak na tak niskie napięcie."
 BELOW_ONE = ("Uzwojenie wtórne wychodzi mniej niż jeden zwój (%s zw.), a nawija się całe zwoje, liczone z całych "
              "zwojów pierwotnego: %s zw. przy %s zw. pierwotnego.")
+
+
+def per_turn(primary, closer=None):
+    """What the note of volts per turn says: 160 V over the whole primary
+    turns as the page writes a voltage (three digits), and over the closer
+    pair's. The turns are whole numbers, as the page writes them."""
+    def written(number, digits):
+        return comma("%.*g" % (digits, number))
+    def volts(turns):
+        return written(160 / turns, 3)
+    return "Przy %s zw. pierwotnego na zwój wypada %s V%s." % (
+        written(primary, 6), volts(primary),
+        "" if closer is None else " (przy %s zw.: %s V)" % (closer, volts(closer)))
+
+
 BENCH = {
     # The worked example: 6 and 1 turns give 26,7 V; 13 and 1, 12,3 V.
     ("100", "10", "12"): ([
         (PRIMARY, "6 zw., drut 0,400 mm"), (SECONDARY, "1 zw., drut 1,400 mm"),
         (VOLTAGE, "26,7 V, o 122 % więcej niż 12 V"), (CLOSER, "13 zw. i 1 zw.: 12,3 V, o 3 % więcej")], [
-        CLOSER_NOTE % 12 + LARGE_CORE, BELOW_ONE % ("0,3975", 1, 6)]),
+        CLOSER_NOTE % 12, BELOW_ONE % ("0,3975", 1, 6), per_turn(6, 13)]),
     ("250,5", "6,25", "12"): ([
         (PRIMARY, "9 zw., drut 0,600 mm"), (SECONDARY, "1 zw., drut 2,240 mm"),
         (VOLTAGE, "17,8 V, o 48 % więcej niż 12 V"), (CLOSER, "13 zw. i 1 zw.: 12,3 V, o 3 % więcej")], [
-        CLOSER_NOTE % 12, BELOW_ONE % ("0,636", 1, 9)]),
+        CLOSER_NOTE % 12, BELOW_ONE % ("0,636", 1, 9), per_turn(9, 13)]),
     ("500", "25,0", "24"): ([
         (PRIMARY, "3 zw., drut 0,850 mm"), (SECONDARY, "1 zw., drut 2,240 mm"),
         (VOLTAGE, "53,3 V, o 122 % więcej niż 24 V"), (CLOSER, "13 zw. i 2 zw.: 24,6 V, o 3 % więcej")], [
-        CLOSER_NOTE % 24 + LARGE_CORE, BELOW_ONE % ("0,318", 1, 3)]),
+        CLOSER_NOTE % 24, BELOW_ONE % ("0,318", 1, 3), per_turn(3, 13)]),
     ("60", "1,2", "5"): ([
         (PRIMARY, "45 zw., drut 0,300 mm"), (SECONDARY, "2 zw., drut 1,700 mm"),
         (VOLTAGE, "7,11 V, o 42 % więcej niż 5 V"), (CLOSER, "61 zw. i 2 zw.: 5,25 V, o 5 % więcej")], [
-        CLOSER_NOTE % 5]),
+        CLOSER_NOTE % 5, per_turn(45, 61)]),
     # The secondary from the whole primary, 2 turns, not the exact 1,5: 160 V.
     ("100", "35,3333", "100"): ([
         (PRIMARY, "2 zw., drut 0,400 mm"), (SECONDARY, "2 zw., drut 0,500 mm"),
         (VOLTAGE, "160 V, o 60 % więcej niż 100 V"), (CLOSER, "8 zw. i 5 zw.: 100 V")], [
-        CLOSER_NOTE % 100 + LARGE_CORE, BELOW_ONE % ("0,937501", 2, 2)]),
+        CLOSER_NOTE % 100, BELOW_ONE % ("0,937501", 2, 2), per_turn(2, 8)]),
     # 53 ÷ 5,3 is 10 turns, not 11.
     ("1000", "5,3", "230"): ([
         (PRIMARY, "10 zw., drut 1,250 mm"), (SECONDARY, "15 zw., drut 1,000 mm"),
-        (VOLTAGE, "240 V, o 4 % więcej niż 230 V")], []),
+        (VOLTAGE, "240 V, o 4 % więcej niż 230 V")], [per_turn(10)]),
     # 67 and 6 turns give 14,3 V, under 1 % over 14,27 V.
     ("100", "0,8", "14,27"): ([
         (PRIMARY, "67 zw., drut 0,400 mm"), (SECONDARY, "6 zw., drut 1,320 mm"),
-        (VOLTAGE, "14,3 V, o mniej niż 1 % więcej niż 14,27 V")], []),
+        (VOLTAGE, "14,3 V, o mniej niż 1 % więcej niż 14,27 V")], [per_turn(67)]),
+    # 50 and 9 turns give 28,8 V, as asked, though 28,8 is a float a little
+    # under it; a voltage keeps every digit of its whole part, 1234 V.
+    ("100", "1,06", "28,8"): ([
+        (PRIMARY, "50 zw., drut 0,400 mm"), (SECONDARY, "9 zw., drut 0,900 mm"),
+        (VOLTAGE, "28,8 V, tyle, ile podano")], [per_turn(50)]),
+    ("100", "0,6625", "1234"): ([
+        (PRIMARY, "80 zw., drut 0,400 mm"), (SECONDARY, "617 zw., drut 0,140 mm"),
+        (VOLTAGE, "1234 V, tyle, ile podano")], [per_turn(80)]),
     ("1e-39", "1", "1"): ([
         (PRIMARY, "53 zw., drut cieńszy niż 0,020 mm"), (SECONDARY, "1 zw., drut cieńszy niż 0,020 mm"),
         (VOLTAGE, "3,02 V, o 202 % więcej niż 1 V"), (CLOSER, "152 zw. i 1 zw.: 1,05 V, o 5 % więcej")], [
-        CLOSER_NOTE % 1 + LARGE_CORE, BELOW_ONE % ("0,33125", 1, 53),
-        "Tak cienkiego drutu nie ma w szeregu: sprawdź moc i napięcie."]),
+        CLOSER_NOTE % 1, BELOW_ONE % ("0,33125", 1, 53),
+        "Tak cienkiego drutu nie ma w szeregu: sprawdź moc i napięcie.", per_turn(53, 152)]),
     ("3e38", "1e-6", "1"): ([
         (PRIMARY, "5,3·10⁷ zw., drut grubszy niż 5,000 mm"), (SECONDARY, "331 250 zw., drut grubszy niż 5,000 mm"),
         (VOLTAGE, "1 V, tyle, ile podano")], [
-        "Tak grubego drutu nie ma w szeregu: nawiń kilka cieńszych równolegle."]),
+        "Tak grubego drutu nie ma w szeregu: nawiń kilka cieńszych równolegle.", per_turn(5.3e7)]),
 }
 
 
@@ -103,17 +134,23 @@ def wound(answers):
 def drawing(power, core_area, voltage, thicknesses, turns, said):
     """The drawing's lines of text, as a person reads them: the power above
     it, at each winding its voltage, its wire's thickness and its turns, each
-    with what to wind (as the page's rules, built natively, `said`), and the
-    core's cross-section below it."""
+    with what to wind (as the page's rules, built natively, `said`: a wire of
+    the series or strands of one, both halves of a centre-tapped secondary
+    and its ± rails), and the core's cross-section below it."""
     def wire(winding):
+        if winding + "-strands" in said:
+            return "%s × %s mm" % (said[winding + "-strands"], said[winding + "-strand-wire"])
         name = winding + "-wire"
         return said[name] + " mm" if name in said else "poza szeregiem"
+    tapped = "centre-tapped" in said
+    rail = "±" if tapped else ""
+    secondary = said["advised-secondary-turns"]
     return ["P = %s W" % power,
             "U₁ = 160 V", "d₁ = %s mm → %s" % (thicknesses[0], wire("primary")),
             "z₁ = %s zw. → %s zw." % (turns[0], said["advised-primary-turns"]),
-            "U₂ = %s V → %s V" % (voltage, said["advised-secondary-voltage"]),
+            "U₂ = %s%s V → %s%s V" % (rail, voltage, rail, said["advised-secondary-voltage"]),
             "d₂ = %s mm → %s" % (thicknesses[1], wire("secondary")),
-            "z₂ = %s zw. → %s zw." % (turns[1], said["advised-secondary-turns"]),
+            "z₂ = %s zw. → %s zw." % (turns[1], secondary + " + " + secondary if tapped else secondary),
             "S = %s cm²" % core_area]
 
 

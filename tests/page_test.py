@@ -17,7 +17,7 @@ import under_test
 from browsers import ENGINES, Keys
 from dialogue_cases import read_cases
 from page_browser import READY, SEEN, Results, fresh, page_url, read_page, script, wait_until
-from page_expected import (BENCH, CANNOT_FIT_A_FORM, HINT, IN_WORDS, TITLE, assumed, assumptions,
+from page_expected import (BENCH, CANNOT_FIT_A_FORM, HINT, IN_WORDS, LARGE_CORE, TITLE, assumed, assumptions,
                            breaks_badly, drawing, form_cases, fragment, wound)
 from page_oracles import comma, console_results, page_reads, page_says, worked_numbers
 from under_test import TEXTS, field_ids, keys, labels, link_names
@@ -41,7 +41,10 @@ def words_of(pdf):
     return " ".join(re.sub("\u2010\\s*\n\\s*", "", text).split())
 
 
-class Page(unittest.TestCase, Results):
+class OpenedPage(unittest.TestCase, Results):
+    """The page opened from disk, with what its tests do to it as a person
+    would: type, paste, press, read what it shows and hears."""
+
     def setUp(self):
         # A browser of its own for each test, as WebKit's page process does
         # not always live through a whole suite.
@@ -103,8 +106,8 @@ class Page(unittest.TestCase, Results):
         """Types each answer and Enter, as a person does: Enter moves on to
         the next field and, after the third, computes."""
         self.browser.run("""
-            document.querySelectorAll("input").forEach((field) => { field.value = ""; });
-            document.getElementById(arguments[0]).focus();""", field_ids()[0])
+            arguments[0].forEach((id) => { document.getElementById(id).value = ""; });
+            document.getElementById(arguments[0][0]).focus();""", field_ids())
         for field, answer in zip(field_ids(), answers):
             self.assertEqual(self.focused(), field)
             self.browser.type(answer + Keys.ENTER)
@@ -113,7 +116,7 @@ class Page(unittest.TestCase, Results):
     def set_answers(self, answers):
         """Puts answers a keyboard cannot type into the fields, as a paste
         does, and asks for results."""
-        self.browser.run(script("paste_answers.js"), answers)
+        self.browser.run(script("paste_answers.js"), answers, field_ids())
         return self.read()
 
     def check_against_console(self, answers):
@@ -147,6 +150,37 @@ class Page(unittest.TestCase, Results):
         read(next(node for node in nodes.values() if "parentId" not in node))
         return " ".join(heard)
 
+    def copied_by_hand(self, button="copy"):
+        """Where the browser refuses the page the clipboard, what a press of
+        `button` selects for copying by hand: the text, where its selection
+        starts and ends, and what has the focus."""
+        self.browser.run("navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));")
+        self.press(button)
+        return wait_until(self.browser, """
+            const text = document.getElementById("copy-text");
+            return !text.hidden && [text.value, text.selectionStart, text.selectionEnd,
+                                    document.activeElement.id];""")
+
+    def printed_words(self):
+        """The printed sheet's words, where this engine's driver can print."""
+        pdf = self.browser.print_pdf()
+        return None if pdf is None else words_of(pdf)
+
+    def tap(self, selector):
+        """A finger's tap on the middle of an element, brought into view."""
+        point = self.browser.run("""const target = document.querySelector(arguments[0]);
+            target.scrollIntoView({block: "nearest"});
+            const box = target.getBoundingClientRect();
+            return [box.x + box.width / 2, box.y + box.height / 2];""", selector)
+        self.browser.cdp("Input.dispatchTouchEvent", {
+            "type": "touchStart", "touchPoints": [{"x": point[0], "y": point[1]}]})
+        self.browser.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+class Page(OpenedPage):
+    """The page opened from disk: its three questions, what it makes of them,
+    and what it does with a calculation."""
+
     def test_every_stale_part_says_so(self):
         """Results gone stale say so where a screen reader lands on them, as
         the strike-through does not: the headings, each result and row of
@@ -160,9 +194,17 @@ class Page(unittest.TestCase, Results):
         stale = self.browser.run(marks)
         self.assertGreaterEqual(len(stale), 15)
         self.assertEqual(set(stale), {True})
+        # Stale a second time, each part still says it once.
+        self.browser.type(Keys.BACKSPACE + "10")
+        self.assertFalse(self.read()["stale"])
+        self.browser.type("x")
+        self.assertEqual(set(self.browser.run(marks)), {True})
+        self.assertEqual(self.browser.run(
+            'return [...document.querySelectorAll("#calculation *")].filter((part) =>'
+            ' part.querySelectorAll(":scope > .stale-mark").length > 1).length'), 0)
         # What stays true whatever the answers is neither struck nor said to be stale.
-        self.assertEqual(self.browser.run("""const note = [...document.querySelectorAll("#to-wind .note")].at(-1);
-            return [note.textContent.startsWith("Średnica drutu"), getComputedStyle(note).textDecorationLine,
+        self.assertEqual(self.browser.run("""const note = document.getElementById("how-to-wind");
+            return [note.textContent.includes("Emalia nie izoluje od sieci"), getComputedStyle(note).textDecorationLine,
                     note.querySelector(".stale-mark")];"""), [True, "none", None])
         if hasattr(self.browser, "cdp"):
             heard = " ".join(self.spoken().split())
@@ -184,8 +226,8 @@ class Page(unittest.TestCase, Results):
         for key in keys("questions") + keys("results"):
             self.assertEqual(bool(TEXTS["spoken-unit-" + key]), bool(TEXTS["unit-" + key]), key)
         names = [label + " " + unit for label, unit in zip(labels(), spoken_units)]
-        self.assertEqual(self.browser.run("""return [...document.querySelectorAll("input")].map((field) =>
-            field.labels[0].textContent);"""), names)
+        self.assertEqual(self.browser.run("""return arguments[0].map((id) =>
+            document.getElementById(id).labels[0].textContent);""", field_ids()), names)
         self.type_answers(["100", "10", "12"])
         # Every symbol after a number in the fields, the results and what to
         # wind, and every line of the drawing, is hidden from a screen reader.
@@ -394,16 +436,6 @@ class Page(unittest.TestCase, Results):
         wait_until(self.browser, """const box = document.querySelector("#to-wind dl").getBoundingClientRect();
             return box.top >= 0 && box.bottom <= innerHeight + 1;""")
 
-    def tap(self, selector):
-        """A finger's tap on the middle of an element, brought into view."""
-        point = self.browser.run("""const target = document.querySelector(arguments[0]);
-            target.scrollIntoView({block: "nearest"});
-            const box = target.getBoundingClientRect();
-            return [box.x + box.width / 2, box.y + box.height / 2];""", selector)
-        self.browser.cdp("Input.dispatchTouchEvent", {
-            "type": "touchStart", "touchPoints": [{"x": point[0], "y": point[1]}]})
-        self.browser.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
-
     def test_at_the_bench_with_a_phone(self):
         """Chromium as a phone: 360 by 740, touch, Polish. Each field asks for
         the number keypad, with Enter named for what it does, and nothing that
@@ -417,11 +449,12 @@ class Page(unittest.TestCase, Results):
         self.browser.cdp("Emulation.setLocaleOverride", {"locale": "pl-PL"})
         self.browser.set_viewport(360, 740)
         self.open_page()
-        keypad = self.browser.run("""return [...document.querySelectorAll("input")].map((field) =>
-            ["inputmode", "enterkeyhint", "autocapitalize", "autocorrect", "autocomplete", "spellcheck"]
-              .map((name) => field.getAttribute(name)));""")
+        keypad = self.browser.run("""return [...document.querySelectorAll('input:not([type="checkbox"])')]
+            .map((field) => ["inputmode", "enterkeyhint", "autocapitalize", "autocorrect", "autocomplete",
+                             "spellcheck"].map((name) => field.getAttribute(name)));""")
         no_changes = ["off", "off", "off", "false"]
-        self.assertEqual(keypad, [["decimal", "next"] + no_changes] * 2 + [["decimal", "done"] + no_changes])
+        # The questions, then the converter's frequency.
+        self.assertEqual(keypad, [["decimal", "next"] + no_changes] * 2 + [["decimal", "done"] + no_changes] * 2)
         self.browser.run("document.getElementById(arguments[0]).focus()", field_ids()[0])
         self.browser.type("250,5" + Keys.ENTER + "12,5" + Keys.ENTER + "24,2")
         self.tap("#questions button")
@@ -447,12 +480,79 @@ class Page(unittest.TestCase, Results):
         self.assertTrue(self.browser.run('return document.getElementById("done").textContent')
                         .endswith("przytrzymaj go palcem i\u00a0wybierz „Kopiuj”."))
 
+    def test_the_first_screen_on_a_phone(self):
+        """Opened on a phone at 360 by 740, the title, what the page assumes
+        in one line, the three questions with their units and "Oblicz" are
+        in view without scrolling; the converter's choices are folded."""
+        try:
+            self.browser.set_viewport(360, 740)
+            self.open_page()
+            parts = ["h1", "#about summary", "#converter summary", "#questions button"] + [
+                "#%s, #label-%s, #unit-%s" % (field, key, key) for field, key in zip(field_ids(), keys("questions"))]
+            boxes = self.browser.run("""return arguments[0].flatMap((selector) =>
+                [...document.querySelectorAll(selector)].map((part) => {
+                    const box = part.getBoundingClientRect();
+                    return [selector, box.top, box.bottom, box.height];
+                }));""", parts)
+            height = self.browser.run("return innerHeight")
+            self.assertEqual(len(boxes), 4 + 3 * 3)
+            for selector, top, bottom, tall in boxes:
+                self.assertGreater(tall, 0, selector)
+                self.assertTrue(0 <= top and bottom <= height, (selector, top, bottom, height))
+            self.assertEqual(self.browser.run("return [scrollY, document.getElementById('about').open,"
+                                              " document.getElementById('converter').open]"), [0, False, False])
+            # Before the questions, one short line.
+            self.assertEqual(self.browser.run("""return [...document.querySelector("main").children]
+                .filter((part) => part.compareDocumentPosition(document.getElementById("questions"))
+                                  & Node.DOCUMENT_POSITION_FOLLOWING && part.getClientRects().length > 0)
+                .map((part) => part.tagName + (part.id ? "#" + part.id : ""));"""), ["H1", "DETAILS#about"])
+            self.assertLessEqual(len(self.browser.run(
+                'return document.querySelector("#about summary").textContent').split()), 10)
+            shown = self.browser.run("return [innerWidth, innerHeight]")
+            self.browser.screenshot(shots() / ("first-screen-%dx%d-%s.png" % (*shown, under_test.ENGINE)))
+        finally:
+            self.browser.set_viewport(1280, 800)
+
+    def test_folded_explanations_by_keyboard(self):
+        """Every explanation folded beside a result is a stop of the keyboard's
+        Tab in the order it is read, opened with Enter; in Chromium a screen
+        reader hears each note's sentence as what opens it, and, opened, its
+        explanation."""
+        self.browser.run(script("set_converter.js"), True, TEXTS["rectifier-fast-silicon"], "25")
+        self.type_answers(["150", "0,76", "12"])
+        summaries = self.browser.run("""return [...document.querySelectorAll("#calculation summary")]
+            .filter((summary) => summary.getClientRects().length > 0)
+            .map((summary) => summary.textContent.replace(/\s+/g, " ").trim());""")
+        self.assertGreaterEqual(len(summaries), 4, summaries)
+        self.browser.run('document.querySelector("#questions button").focus()')
+        reached = []
+        for _ in range(60):
+            self.browser.type(Keys.TAB)
+            focused = self.browser.run("""const focused = document.activeElement;
+                return focused.matches("#calculation summary")
+                    ? focused.textContent.replace(/\s+/g, " ").trim() : null;""")
+            if focused is not None and focused not in reached:
+                reached.append(focused)
+        self.assertEqual(reached, summaries)
+        if hasattr(self.browser, "cdp"):
+            heard = self.spoken()
+            for summary in summaries:
+                self.assertIn(summary.split(":")[0][:30], " ".join(heard.split()))
+        if under_test.ENGINE == "firefox":
+            self.skipTest("Firefox's driver does not act on keys as a person's browser does")
+        self.browser.run('document.querySelector("#to-wind summary").focus()')
+        self.browser.type(Keys.ENTER)
+        wait_until(self.browser, 'return document.querySelector("#to-wind summary").parentElement.open')
+        if hasattr(self.browser, "cdp"):
+            explanation = self.browser.run(SEEN + """return seen(document.querySelector("#to-wind details[open] p"));""")
+            self.assertIn(" ".join(explanation.split())[:60], " ".join(self.spoken().split()))
+
     def test_the_working_step_by_step(self):
         """The worked example's working, line by line, as a person reads it."""
         self.type_answers(["100", "10", "12"])
         self.browser.run('document.getElementById("working").open = true')
         lines = self.browser.run("""return [...document.querySelectorAll("#working h2, #working li")]
-            .map((line) => line.innerText.replace(/\\s+/g, " ").trim());""")
+            .filter((line) => !line.closest("[hidden]")).map((line) => line.innerText.replace(/\\s+/g, " ").trim());""")
         # Each constant with its unit and its role; the wire's cross-section
         # is q, not to be taken for amperes.
         self.assertEqual(lines, [
@@ -472,11 +572,15 @@ class Page(unittest.TestCase, Results):
             "Do nawinięcia, z całych zwojów pierwotnego, w górę do całych: z₂ = 6 zw. × 12 V ÷ 160 V = 0,45 → 1 zw.",
             "Napięcie, jakie dają: U = 160 V × 1 zw. ÷ 6 zw. = 26,7 V",
         ])
-        # Reached from the keyboard: the next stop after the button, opened with Enter.
+        # Reached from the keyboard after what to wind and its notes, opened with Enter.
         self.browser.run('document.getElementById("working").open = false;'
-                         ' document.querySelector("#questions button").focus();')
-        self.browser.type(Keys.TAB)
-        self.assertEqual(self.browser.run("return document.activeElement.textContent"), "Jak to policzono")
+                         ' document.querySelector("#to-wind details:last-of-type summary").focus();')
+        stops = []
+        while len(stops) < 10 and (not stops or stops[-1] != "Jak to policzono"):
+            self.browser.type(Keys.TAB)
+            stops.append(self.browser.run("return document.activeElement.textContent"))
+        self.assertEqual(stops[-1], "Jak to policzono", stops)
+        self.assertNotIn("Jak to policzono", stops[:-1])
         if under_test.ENGINE == "firefox":
             self.skipTest("Firefox's driver does not press a summary with keys")
         self.browser.type(Keys.ENTER)
@@ -613,17 +717,6 @@ class Page(unittest.TestCase, Results):
                 self.assertEqual(self.browser.run('return document.getElementById("failure").textContent'), "")
                 self.assert_results_of(self.type_answers(["500", "25", "24"]), ["500", "25", "24"])
 
-    def copied_by_hand(self, button="copy"):
-        """Where the browser refuses the page the clipboard, what a press of
-        `button` selects for copying by hand: the text, where its selection
-        starts and ends, and what has the focus."""
-        self.browser.run("navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));")
-        self.press(button)
-        return wait_until(self.browser, """
-            const text = document.getElementById("copy-text");
-            return !text.hidden && [text.value, text.selectionStart, text.selectionEnd,
-                                    document.activeElement.id];""")
-
     def copied(self, answers):
         """The text the page copies of a calculation of BENCH, a line each:
         the page's title, the answers as taken and the results with their
@@ -638,8 +731,8 @@ class Page(unittest.TestCase, Results):
         names = ["Średnica drutu uzwojenia pierwotnego", "Średnica drutu uzwojenia wtórnego",
                  "Liczba zwojów uzwojenia pierwotnego", "Liczba zwojów uzwojenia wtórnego"]
         rows, notes = BENCH[tuple(answers)]
-        under = self.browser.run(SEEN + """return [...document.querySelectorAll("#to-wind p")]
-            .filter((line) => !line.hidden).map(seen);""")
+        under = self.browser.run(SEEN + """return [...document.querySelectorAll("#to-wind .note")]
+            .filter((note) => !note.hidden).map((note) => seen(note.querySelector("summary") ?? note));""")
         for note in notes:
             self.assertIn(note, under)
         lines = ([TITLE] + ["%s: %s %s" % each for each in zip(labels(), taken, units)]
@@ -668,11 +761,6 @@ class Page(unittest.TestCase, Results):
         self.assertTrue(self.browser.run('return document.getElementById("done").textContent')
                         .endswith("skopiuj go klawiszami Ctrl+C."))
 
-    def printed_words(self):
-        """The printed sheet's words, where this engine's driver can print."""
-        pdf = self.browser.print_pdf()
-        return None if pdf is None else words_of(pdf)
-
     def test_at_the_bench_what_to_wind(self):
         """Before any answer, the page says what it assumes. For each bench
         calculation it shows, copies and prints the console's numbers, its
@@ -680,12 +768,17 @@ class Page(unittest.TestCase, Results):
         turns, wires from the series, and a plain line where there is none or
         less than a turn would do."""
         self.assertEqual(" ".join(self.browser.run(
-            'return document.getElementById("assumptions").innerText').split()), assumptions())
+            'const about = document.getElementById("about"); about.open = true;'
+            ' const text = about.innerText; about.open = false; return text;').split()), assumptions())
         for answers in BENCH:
             with self.subTest(answers=answers):
                 shown = self.type_answers(list(answers))
                 self.assert_results_of(shown, list(answers))
                 self.assertEqual(shown["wound"], wound(answers))
+                # Folded under the closer pair's sentence: what it costs.
+                explained = self.browser.run(SEEN + """const note = document.querySelector("#to-wind .note");
+                    return note.hidden ? "" : seen(note.querySelector("p"));""")
+                self.assertEqual(LARGE_CORE in explained, "closer-beyond-double" in page_says(answers))
                 self.assertEqual([" ".join(line.split()) for line in self.copied_by_hand()[0].split("\n")],
                                  self.copied(list(answers)))
                 words = self.printed_words()
@@ -744,7 +837,7 @@ class Page(unittest.TestCase, Results):
             for name, width, height in self.browser.run(touch):
                 self.assertGreaterEqual(min(width, height), 44, name)
             self.assertTrue(self.read()["stale"])
-            for part in ["figure p", "#to-wind .note"]:
+            for part in ["figure p", "#to-wind .note:not([hidden]):has([data-value])"]:
                 self.assertIn("line-through", self.browser.run(
                     "return getComputedStyle(document.querySelector(arguments[0])).textDecorationLine", part))
             self.browser.run('document.querySelector("main").style.hyphens = ""; scrollTo(0, 0)')
@@ -841,7 +934,8 @@ class Page(unittest.TestCase, Results):
         self.assertFalse(self.browser.run("return document.body.dataset.ready"))
         # The questions are still there to read: the page carries them from its start.
         self.assertEqual(self.browser.run(
-            SEEN + 'return [...document.querySelectorAll("label")].map(seen)'), labels())
+            SEEN + 'return arguments[0].map((key) => seen(document.getElementById("label-" + key)))',
+            keys("questions")), labels())
 
     def test_a_fault_while_starting_is_not_blamed_on_webassembly(self):
         if not hasattr(self.browser, "cdp"):
@@ -884,7 +978,10 @@ class Page(unittest.TestCase, Results):
 
     def test_button_computes_from_the_keyboard(self):
         self.browser.run("document.getElementById(arguments[0]).focus()", field_ids()[0])
+        # From the last question to the converter's folded choices, then to the button.
         self.browser.type("500" + Keys.TAB + "25" + Keys.TAB + "24" + Keys.TAB)
+        self.assertEqual(self.browser.run("return document.activeElement.closest('details').id"), "converter")
+        self.browser.type(Keys.TAB)
         self.assertEqual(self.browser.run("return document.activeElement.textContent"), "Oblicz")
         if under_test.ENGINE == "firefox":
             # Its remote agent delivers the key events but not a button's
@@ -929,7 +1026,8 @@ class Page(unittest.TestCase, Results):
         self.assertTrue(AXE.exists(), "axe-core is not installed: npm ci --prefix tests")
         states = {"empty form": None, "refused answers": ["12,5x", "", "-1"],
                   "results and the drawing": ["100", "10", "12"],
-                  "the working open": ["100", "10", "12"], "stale results": ["100", "10", "12"]}
+                  "the working open": ["100", "10", "12"], "stale results": ["100", "10", "12"],
+                  "the converter's choices and every note open": ["300", "0,97", "35"]}
         try:
             for width, height in [(360, 640), (1280, 800)]:
                 self.browser.set_viewport(width, height)
@@ -937,7 +1035,12 @@ class Page(unittest.TestCase, Results):
                     self.browser.set_color_scheme(scheme)
                     for state, answers in states.items():
                         self.open_page()
-                        if answers:
+                        if state == "the converter's choices and every note open":
+                            self.browser.run(script("set_converter.js"), True, TEXTS["rectifier-schottky"], "25")
+                            self.type_answers(answers)
+                            self.browser.run('document.querySelectorAll("details").forEach((part) => {'
+                                             ' part.open = true; });')
+                        elif answers:
                             self.type_answers(answers)
                         if state == "the working open":
                             self.browser.run('document.getElementById("working").open = true')

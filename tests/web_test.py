@@ -13,8 +13,10 @@ Usage: web_test.py ENGINE PAGE.html SITE_DIR TEXTS CONSOLE_PROGRAM TABLE_RUNNER 
 TEST names a test class or test as unittest does (Page, or
 Page.test_the_working_step_by_step); all of them without one.
 
-The tests by concern: page_test.py (Page: the page opened from disk) and
-hosted_test.py (Hosted: the site folder served); what they check against,
+The tests by concern: page_test.py (Page: the page opened from disk, its
+three questions), converter_page_test.py (Converter: how the converter is
+built, folded under them) and hosted_test.py (Hosted: the site folder
+served); what they check against,
 page_oracles.py (the console program and strtof, independent of the page,
 and the page's own rules, built natively) and page_expected.py (the page's
 words that the tests write down); how they drive a browser, page_browser.py
@@ -26,10 +28,11 @@ import sys
 import unittest
 
 import under_test
+from converter_page_test import Converter
 from hosted_test import Hosted
 from page_test import Page
 
-__all__ = ["Page", "Hosted"]  # what unittest runs, by these names
+__all__ = ["Page", "Converter", "Hosted"]  # what unittest runs, by these names
 
 if __name__ == "__main__":
     under_test.configure(*sys.argv[1:9])

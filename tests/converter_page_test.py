@@ -1,0 +1,229 @@
+"""The converter as built, on the page opened from disk: folded under the
+three questions, off by default; a secondary of two halves with a centre tap
+for ±U2, the rectifier's drops counted, the converter's frequency. Every
+figure against the console program for what it names (each half's, the
+method's for half the power), what to wind read from the block, and the
+choices kept in the link, copied, printed and heard."""
+
+import json
+
+import under_test
+from page_browser import script, wait_until
+from page_oracles import as_float, comma, console_results, page_reads, page_says, single
+from page_test import OpenedPage, shots
+from under_test import TEXTS, keys
+
+SET_CONVERTER = script("set_converter.js")
+
+
+def half(answer):
+    """The power each half of a centre-tapped secondary carries, written as
+    the console program reads it: half of the power as the page took it."""
+    return "%.9g" % single(as_float(answer) / 2)
+
+
+class Converter(OpenedPage):
+    def build(self, answers, tap=False, rectifier="", kilohertz=""):
+        """Sets how the converter is built, then types the three answers and
+        computes; reads what the page shows."""
+        self.browser.run(SET_CONVERTER, tap, rectifier, kilohertz)
+        return self.type_answers(answers)
+
+    def said(self, answers, tap=False, rectifier="", kilohertz=""):
+        """What the page's rules, built natively, name for the answers and the
+        converter's fields."""
+        return page_says(tuple(answers) + (TEXTS["centre-tap-on"] if tap else "", rectifier, kilohertz))
+
+    def test_nothing_new_until_asked_for(self):
+        """Opened, the converter's choices are folded and off; a calculation
+        with them as they are names no converter, and its link is as one made
+        before they were asked for."""
+        self.assertEqual(self.browser.run("""const converter = document.getElementById("converter");
+            return [converter.open, document.getElementById("answer-centre-tap").checked,
+                    document.getElementById("answer-rectifier").value,
+                    document.getElementById("answer-frequency").value];"""), [False, False, "", ""])
+        shown = self.type_answers(["100", "10", "12"])
+        self.assert_results_of(shown, ["100", "10", "12"])
+        self.assertEqual(shown["built"], "")
+        self.assertEqual(self.address_once_kept(["100", "10", "12"]).split("#")[1],
+                         "moc=100&przekroj=10&napiecie=12")
+
+    def test_symmetric_rails_from_a_centre_tap(self):
+        """300 W, ±35 V: the primary's figures the console's for 300 W, each
+        half's the console's for 150 W at 35 V, each said to be a half's;
+        each half wound for 35 V from the whole primary, and the tap drawn."""
+        answers = ["300", "0,97", "35"]
+        shown = self.build(answers, tap=True)
+        read = page_reads(answers)
+        whole = console_results(read)
+        halves = console_results([half(read[0])] + read[1:])
+        self.assertEqual(halves[1], "0.991081")  # the console's "150 0.97 35"
+        self.assertEqual(shown["results"], [comma(whole[0]), comma(halves[1]), comma(whole[2]), comma(halves[3])])
+        self.assertEqual(self.browser.run(script("seen.js") + """return [...document.querySelectorAll("#results dt")]
+            .map(seen);"""), [
+            "Średnica drutu uzwojenia pierwotnego", "Średnica drutu uzwojenia wtórnego, każdej połowy",
+            "Liczba zwojów uzwojenia pierwotnego", "Liczba zwojów uzwojenia wtórnego, każdej połowy"])
+        self.assertEqual(shown["built"], "Przetwornica: wyjście symetryczne ±35 V z odczepem środkowym.")
+        self.assertEqual(shown["wound"][:4], [
+            "Uzwojenie pierwotne 55 zw., drut 0,670 mm",
+            "Uzwojenie wtórne 13 + 13 zw. z odczepem, drut 1,000 mm",
+            "Napięcie z tych zwojów ±37,8 V, o 8 % więcej niż ±35 V",
+            "Bliższa para zwojów 57 zw. i 13 + 13 zw.: ±36,5 V, o 4 % więcej"])
+        self.assertIn("Obie połowy wtórnego nawiń razem, dwoma drutami naraz; koniec jednej połącz z początkiem "
+                      "drugiej: to odczep środkowy.", shown["wound"])
+        self.assertIn("Bez obciążenia, przy sieci o 10 % wyższej, wyjście da do ±41,6 V: kondensatory na 50 V, "
+                      "diody na 100 V.", shown["wound"])
+        self.assertEqual(shown["drawn"][3:7], ["z₁ = 54,6392 zw. → 55 zw.", "U₂ = ±35 V → ±37,8 V",
+                                               "d₂ = 0,991081 mm → 1,000 mm", "z₂ = 11,9523 zw. → 13 + 13 zw."])
+        self.assertTrue(self.browser.run(
+            'return !document.querySelector("#transformer path[data-if=centre-tapped]").hasAttribute("hidden")'))
+        # The working names each half's current from half the power.
+        worked = dict(shown["worked"])
+        self.assertEqual([worked["secondary-power"], worked["secondary-current"]], ["150", comma("3.85714")])
+
+    def test_the_rectifiers_drops_counted(self):
+        """150 W, 12 V after a bridge of fast silicon diodes: wound for 14 V;
+        the voltage before and after the bridge, and the closer pair judged
+        after it; the working shows the drops; the ratings of the output."""
+        answers = ["150", "0,76", "12"]
+        shown = self.build(answers, rectifier=TEXTS["rectifier-fast-silicon"])
+        self.assert_results_of(shown, answers, ("", TEXTS["rectifier-fast-silicon"], ""))
+        self.assertEqual(shown["built"], "Przetwornica: szybkie diody krzemowe (spadek 2 V).")
+        self.assertEqual(shown["wound"][:4], [
+            "Uzwojenie pierwotne 70 zw., drut 0,475 mm",
+            "Uzwojenie wtórne 7 zw., drut 1,700 mm",
+            "Napięcie z tych zwojów 16 V, po prostowniku 14 V, o 17 % więcej niż 12 V",
+            "Bliższa para zwojów 77 zw. i 7 zw.: 14,5 V, po prostowniku 12,5 V, o 5 % więcej"])
+        self.assertIn("Bez obciążenia, przy sieci o 10 % wyższej, wyjście da do 17,6 V: kondensatory na 25 V, "
+                      "diody na 20 V.", shown["wound"])
+        self.browser.run('document.getElementById("working").open = true')
+        lines = self.browser.run("""return [...document.querySelectorAll("#working li:not([hidden])")]
+            .map((line) => line.innerText.replace(/\\s+/g, " ").trim());""")
+        self.assertIn("Do nawinięcia, z całych zwojów pierwotnego, w górę do całych: "
+                      "z₂ = 70 zw. × (12 V + 2 V) ÷ 160 V = 6,125 → 7 zw.", lines)
+        self.assertEqual(lines[-1], "Po prostowniku: U − 2 V = 14 V")
+
+    def test_the_frequencys_flux_and_strands(self):
+        """At 25 kHz the core's flux is over the limit on a high mains, said
+        with what to do, and the secondary is wound of strands; at 50 kHz the
+        flux is within it and both windings are stranded."""
+        answers = ["300", "0,97", "35"]
+        shown = self.build(answers, kilohertz="25")
+        self.assert_results_of(shown, answers, ("", "", "25"))
+        said = self.said(answers, kilohertz="25")
+        self.assertIn("advised-flux-over-limit", said)
+        self.assertIn("Indukcja w rdzeniu przy 25 kHz: 0,3 T, przy sieci o 10 % wyższej bez obciążenia 0,33 T: "
+                      "ponad 0,3 T, rdzeń może się nasycić.", shown["wound"])
+        self.assertIn("Uzwojenie wtórne 13 zw., drut 4 × 0,800 mm", shown["wound"])
+        self.assertIn("Uzwojenie pierwotne 55 zw., drut 0,670 mm", shown["wound"])
+        explained = self.browser.run(script("seen.js") + """return seen([...document.querySelectorAll(
+            "#to-wind .note")].find((note) => note.textContent.includes("Indukcja")).querySelector("p"));""")
+        self.assertIn("podnieś częstotliwość albo nawiń więcej zwojów pierwotnych", explained)
+        self.assertIn("Strona sprawdza tylko nasycenie, nie nagrzewanie się rdzenia", explained)
+        self.assertEqual(shown["drawn"][5], "d₂ = 1,4016 mm → 4 × 0,800 mm")
+        shown = self.build(answers, kilohertz="50")
+        self.assertIn("Indukcja w rdzeniu przy 50 kHz: 0,15 T, przy sieci o 10 % wyższej bez obciążenia 0,16 T.",
+                      shown["wound"])
+        self.assertEqual(shown["wound"][:2], ["Uzwojenie pierwotne 55 zw., drut 2 × 0,560 mm",
+                                              "Uzwojenie wtórne 13 zw., drut 7 × 0,560 mm"])
+        self.assertIn("Przy 50 kHz prąd płynie w warstwie 0,296 mm pod powierzchnią: drut grubszy niż 0,591 mm "
+                      "nawiń z kilku cieńszych, skręconych razem.", shown["wound"])
+
+    def test_kept_in_the_link_copied_and_printed(self):
+        """The choices are kept in the link, only where they are set; opened,
+        the link shows the same calculation with its choices in view; a
+        choice the page does not offer is said to be damaged. The copy and
+        the printed sheet name the converter as built."""
+        answers = ["300", "0,97", "35"]
+        shown = self.build(answers, tap=True, rectifier=TEXTS["rectifier-fast-silicon"], kilohertz="50")
+        link = "#moc=300&przekroj=0,97&napiecie=35&symetryczne=tak&prostownik=krzemowe&czestotliwosc=50"
+        wait_until(self.browser, "return location.hash === %s" % json.dumps(link))
+        built = ("Przetwornica: wyjście symetryczne ±35 V z odczepem środkowym, szybkie diody krzemowe "
+                 "(spadek 1 V), 50 kHz.")
+        self.assertEqual(shown["built"], built)
+        opened = self.open_at(link)
+        self.assertEqual(opened.pop("status"), "")
+        del shown["status"]
+        self.assertEqual(opened, shown)
+        self.assertEqual(self.browser.run("""return [document.getElementById("converter").open,
+            document.getElementById("answer-centre-tap").checked,
+            document.getElementById("answer-rectifier").value,
+            document.getElementById("answer-frequency").value];"""), [True, True, "krzemowe", "50"])
+        copied = [" ".join(line.split()) for line in self.copied_by_hand()[0].split("\n")]
+        self.assertEqual(copied[4], built)
+        self.assertIn("Uzwojenie wtórne: 13 + 13 zw. z odczepem, drut 4 × 0,560 mm", copied)
+        words = self.printed_words()
+        if words is not None:  # WebKitGTK's driver cannot print
+            for line in [built, "Uzwojenie wtórne 13 + 13 zw. z odczepem, drut 4 × 0,560 mm",
+                         "Napięcie z tych zwojów ±37,8 V, po prostowniku ±36,8 V, o 5 % więcej niż ±35 V"]:
+                self.assertIn(line, words)
+        # A link made before the converter was asked for opens as it did;
+        # one with a rectifier the page does not offer is damaged.
+        opened = self.open_at("#moc=300&przekroj=0,97&napiecie=35")
+        self.assertEqual([opened["status"], opened["built"]], ["", ""])
+        self.assertFalse(self.browser.run('return document.getElementById("converter").open'))
+        opened = self.open_at("#moc=300&przekroj=0,97&napiecie=35&prostownik=selen")
+        self.assertTrue(opened["status"].startswith("Link jest uszkodzony"), opened["status"])
+        self.assertEqual(opened["built"], "")
+
+    def test_caught_before_it_is_wound(self):
+        """A core's area as a datasheet gives it, in mm², is asked about at its
+        field and announced, and the results are still given; so is a power
+        written with a point that may group thousands."""
+        for answers, at, hint in [(["300", "97", "35"], 1, "Czy to mm²? 97 mm² = 0,97 cm²: jeśli tak, wpisz 0,97."),
+                                  (["1.000", "10", "12"], 0,
+                                   "„1.000” odczytano jako 1 W, z kropką dziesiętną. Jeśli chodziło o 1000 W, "
+                                   "wpisz 1 000 albo 1000.")]:
+            with self.subTest(answers=answers):
+                shown = self.type_answers(answers)
+                self.assert_results_of(shown, answers)
+                self.assertEqual([" ".join(line.split()) for line in shown["hints"]],
+                                 [hint if i == at else "" for i in range(3)])
+                self.assertEqual(shown["hints"][at], page_says(tuple(answers))["hint-" + keys("questions")[at]])
+                self.assertEqual(shown["invalid"], [False, False, False])
+                self.assertIn(" ".join(hint.split()[1:]), " ".join(shown["status"].split()))
+                # The field says it to a screen reader with the field.
+                self.assertIn("hint-" + keys("questions")[at], self.browser.run(
+                    "return document.getElementById(arguments[0]).getAttribute('aria-describedby')",
+                    "answer-" + keys("questions")[at]))
+
+    def test_the_choices_are_heard_by_their_names(self):
+        """A screen reader hears each choice by its name, the frequency with
+        its unit in words, and the notes' sentences as what opens them."""
+        if not hasattr(self.browser, "cdp"):
+            self.skipTest("the accessibility tree is read through Chromium's DevTools")
+        self.build(["300", "0,97", "35"], tap=True, kilohertz="50")
+        self.browser.cdp("Accessibility.enable")
+        nodes = self.browser.cdp("Accessibility.getFullAXTree")["nodes"]
+        named = {(node["role"]["value"], " ".join(node.get("name", {}).get("value", "").split()))
+                 for node in nodes if not node["ignored"]}
+        for role, name in [
+                ("checkbox", "Wyjście symetryczne ±U₂: uzwojenie wtórne z odczepem środkowym i mostek z czterech "
+                             "diod, obie szyny obciążone jednakowo"),
+                ("combobox", "Diody prostownika, których spadek policzyć"),
+                ("textbox", "Częstotliwość przetwornicy w kilohercach (nieobowiązkowo)")]:
+            self.assertIn((role, name), named)
+        summaries = [name for role, name in named if role == "DisclosureTriangle"]
+        self.assertTrue(any(name.startswith("Indukcja w rdzeniu przy 50 kHz") for name in summaries), summaries)
+
+    def test_on_a_phone_the_choices_fit_its_width(self):
+        """Opened on a phone, the choices and their notes fit the screen's
+        width with no sideways scroll, in light and dark."""
+        try:
+            self.browser.set_viewport(360, 740)
+            for scheme in ["light", "dark"]:
+                if not self.browser.set_color_scheme(scheme):
+                    continue
+                self.open_page()
+                self.build(["300", "0,97", "35"], tap=True, rectifier=TEXTS["rectifier-schottky"], kilohertz="25")
+                self.assertLessEqual(self.browser.run("return document.documentElement.scrollWidth"),
+                                     self.browser.run("return innerWidth"))
+                shown = self.browser.run("return [innerWidth, innerHeight]")
+                self.browser.run('document.getElementById("converter").scrollIntoView()')
+                self.browser.screenshot(shots() / ("converter-%dx%d-%s-%s.png" % (*shown, scheme, under_test.ENGINE)))
+                self.browser.run('document.getElementById("to-wind").scrollIntoView()')
+                self.browser.screenshot(shots() / ("converter-to-wind-%dx%d-%s-%s.png"
+                                                   % (*shown, scheme, under_test.ENGINE)))
+        finally:
+            self.browser.set_color_scheme("light")
+            self.browser.set_viewport(1280, 800)

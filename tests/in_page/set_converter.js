@@ -1,0 +1,16 @@
+// Opens how the converter is built and sets it as a person does: the switch
+// clicked where it is not as wanted (arguments[0]), a rectifier chosen by its
+// value (arguments[1]), and the frequency (arguments[2]) put in, each change
+// told to the page as its own change is.
+document.getElementById("converter").open = true;
+const tap = document.getElementById("answer-centre-tap");
+if (tap.checked !== arguments[0]) tap.click();
+const rectifier = document.getElementById("answer-rectifier");
+if (rectifier.value !== arguments[1]) {
+  rectifier.value = arguments[1];
+  rectifier.dispatchEvent(new Event("input", {bubbles: true}));
+  rectifier.dispatchEvent(new Event("change", {bubbles: true}));
+}
+const frequency = document.getElementById("answer-frequency");
+frequency.value = arguments[2];
+frequency.dispatchEvent(new InputEvent("input", {inputType: "insertFromPaste"}));
