@@ -89,7 +89,7 @@ const setUpFields = () => {
   });
   // Enter moves on to the next question; on the last one it computes.
   fields.forEach((field, i) => {
-    if (field.enterKeyHint !== "next") return;
+    if (field.getAttribute("enterkeyhint") !== "next") return;
     field.addEventListener("keydown", (event) => {
       if (event.key === "Enter") {
         event.preventDefault();
