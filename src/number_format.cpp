@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+#include "power_of_ten.hpp"
+
 namespace winding {
 
 namespace {
@@ -17,17 +19,9 @@ namespace {
 // Whether a number takes the short exact path where it can (CMakeLists.txt).
 constexpr bool kShortPath = WINDING_CALCULATOR_FAST_PATHS != 0;
 
-constexpr std::uint32_t power_of_ten(int exponent) {
-  std::uint32_t power = 1;
-  for (; exponent > 0; --exponent) {
-    power *= 10;
-  }
-  return power;
-}
-
 // The least and the first beyond the six digits that printf's %g writes.
-constexpr std::uint32_t kLeastRounded = power_of_ten(kSignificantDigits - 1);
-constexpr std::uint32_t kBeyondRounded = power_of_ten(kSignificantDigits);
+constexpr auto kLeastRounded = power_of_ten<std::uint32_t>(kSignificantDigits - 1);
+constexpr auto kBeyondRounded = power_of_ten<std::uint32_t>(kSignificantDigits);
 
 // A double: its mantissa of 53 bits, the hidden one included, and its last
 // bit worth at least 2^-1074 (the least subnormal).
@@ -68,8 +62,9 @@ Binary binary(double positive) {
 
 // Carries a rounding up into the digits; 999999 becomes 100000 one decade up.
 void round_up(Rounded& rounded, int significant = kSignificantDigits) {
-  if (++rounded.digits == power_of_ten(significant)) {
-    rounded.digits = power_of_ten(significant - 1);
+  const auto beyond = power_of_ten<std::uint32_t>(significant);
+  if (++rounded.digits == beyond) {
+    rounded.digits = beyond / 10;
     ++rounded.exponent;
   }
 }
@@ -353,7 +348,7 @@ NumberText format_number(double value, Notation notation, int significant) {
   }
   Rounded rounded = written_digits(std::fabs(value), significant);
   // Written as six digits, the trailing zeros of which are dropped.
-  rounded.digits *= power_of_ten(kSignificantDigits - significant);
+  rounded.digits *= power_of_ten<std::uint32_t>(kSignificantDigits - significant);
   write_general_notation(rounded, notation, text);
   return text;
 }

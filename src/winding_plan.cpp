@@ -12,6 +12,7 @@
 #include "converter.hpp"
 #include "formulas.hpp"
 #include "number_format.hpp"
+#include "power_of_ten.hpp"
 
 namespace winding {
 namespace {
@@ -20,21 +21,15 @@ namespace {
 // first's is of the first.
 int last_place(const WrittenDigits& written) { return written.exponent - (kSignificantDigits - 1); }
 
-// 10^exponent, from 0 up: exact up to 10^22, and rounded the same on every
-// processor beyond.
-double power_of_ten(int exponent) {
-  double power = 1;
-  for (; exponent > 0; --exponent) {
-    power *= 10;
-  }
-  return power;
-}
-
 // The digits of a diameter written in millimetres against a nominal one in
 // micrometres: below it (less than 0), equal (0) or above (more than 0).
 int compare_with_nominal(const WrittenDigits& diameter, std::uint16_t nominal) {
   // In micrometres the last digit is worth 10^place: six digits at 10^-1 or
-  // more are past the series, and at 10^-15 or less thinner than all of it.
+  // more are past the series (10 mm and more). Below, they are compared with
+  // the nominal diameter scaled to their place, which keeps it within 64
+  // bits down to 10^-14 (5000 * 10^14); from 10^-15 they are thinner than
+  // the series without it, as any at 10^-5 or less are (999999 * 10^-5 um
+  // is less than 20 um).
   const int place = last_place(diameter) + 3;
   constexpr int kBeyondSeries = -1;
   constexpr int kBelowSeries = -15;
@@ -44,10 +39,7 @@ int compare_with_nominal(const WrittenDigits& diameter, std::uint16_t nominal) {
   if (place <= kBelowSeries) {
     return -1;
   }
-  std::uint64_t scaled = nominal;
-  for (int shift = place; shift < 0; ++shift) {
-    scaled *= 10;
-  }
+  const std::uint64_t scaled = std::uint64_t{nominal} * power_of_ten<std::uint64_t>(-place);
   return diameter.digits < scaled ? -1 : diameter.digits > scaled ? 1 : 0;
 }
 

@@ -27,6 +27,7 @@
 
 #include "decimal_number.hpp"
 #include "number_format.hpp"
+#include "power_of_ten.hpp"
 
 namespace {
 
@@ -194,6 +195,30 @@ TEST(NumberFormat, WrittenDigitsAreThoseOfPrintf) {
     EXPECT_EQ(std::to_string(written.digits), digits) << text.data();
     EXPECT_EQ(written.exponent, exponent) << text.data();
   }
+}
+
+// 10^exponent for any exponent: exact where it is, rounded where a double
+// cannot hold it, an infinity or zero past a double's range, wrapped in an
+// unsigned integer past its range, and the whole part, 0, below 10^0 there.
+TEST(PowerOfTen, AnyExponentInADoubleOrAnUnsignedInteger) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  EXPECT_EQ(winding::power_of_ten(0), 1.0);
+  EXPECT_EQ(winding::power_of_ten(22), 1e22);
+  EXPECT_TRUE(std::isfinite(winding::power_of_ten(308)));
+  EXPECT_EQ(winding::power_of_ten(309), kInfinity);
+  EXPECT_EQ(winding::power_of_ten(kMost), kInfinity);
+  EXPECT_EQ(winding::power_of_ten(-1), 0.1);
+  EXPECT_EQ(winding::power_of_ten(-22), 1e-22);
+  EXPECT_EQ(winding::power_of_ten(-330), 0.0);
+  EXPECT_EQ(winding::power_of_ten(kLeast), 0.0);
+  EXPECT_EQ(winding::power_of_ten<std::uint32_t>(9), 1000000000U);
+  EXPECT_EQ(winding::power_of_ten<std::uint32_t>(10), 1410065408U);  // 10^10 - 2 * 2^32
+  EXPECT_EQ(winding::power_of_ten<std::uint64_t>(19), 10000000000000000000U);
+  EXPECT_EQ(winding::power_of_ten<std::uint64_t>(kMost), 0U);  // 2^64 divides 10^64
+  EXPECT_EQ(winding::power_of_ten<std::uint32_t>(-1), 0U);
+  EXPECT_EQ(winding::power_of_ten<std::uint64_t>(kLeast), 0U);
 }
 
 // A count is written whole, where six significant digits would round it.
