@@ -312,8 +312,19 @@ NumberText format_number(float value, Notation notation) {
 }
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a number, then how many digits
-WrittenDigits written_digits(double positive, int significant) {
-  const Binary exact = binary(positive);
+WrittenDigits written_digits(double value, int significant) {
+  if (!(value > 0)) {
+    return {};
+  }
+  // A count past one to six as the nearest of them.
+  if (significant < 1) {
+    significant = 1;
+  } else if (significant > kSignificantDigits) {
+    significant = kSignificantDigits;
+  }
+  // An infinity's bits read as 2^1024, whose digits, six at most, are the
+  // largest double's.
+  const Binary exact = binary(value);
   if (significant == kSignificantDigits && kShortPath) {
     if (const std::optional<Rounded> at_once = round_at_once(exact)) {
       return *at_once;
@@ -348,7 +359,9 @@ NumberText format_number(double value, Notation notation, int significant) {
   }
   Rounded rounded = written_digits(std::fabs(value), significant);
   // Written as six digits, the trailing zeros of which are dropped.
-  rounded.digits *= power_of_ten<std::uint32_t>(kSignificantDigits - significant);
+  while (rounded.digits < kLeastRounded) {
+    rounded.digits *= 10;
+  }
   write_general_notation(rounded, notation, text);
   return text;
 }

@@ -29,19 +29,23 @@ NumberText format_number(float value, Notation notation = Notation::classic);
 // The significant digits the program writes, as printf's %g does.
 inline constexpr int kSignificantDigits = 6;
 
-// A positive, finite number as written with `significant` digits (1 to 6):
-// its exact value rounded as printf rounds it, half to even, so that what
-// is computed from a number shown is computed from the digits shown.
+// A positive number as written with `significant` digits, one to six (a
+// count below one is taken as one, as printf takes a precision of 0, and one
+// above six as six, the most the program writes): its exact value rounded as
+// printf rounds it, half to even, so that what is computed from a number
+// shown is computed from the digits shown. Any double is taken: one not
+// above zero, or a NaN, is written as printf's %e writes zero, 0 at 10^0; an
+// infinity as the largest double, beyond which no number is written.
 struct WrittenDigits {
-  std::uint32_t digits = 0;  // `significant` digits, the first not a zero
+  std::uint32_t digits = 0;  // `significant` digits, the first not a zero; 0 for none
   int exponent = 0;          // the decimal exponent of the first digit
 };
-WrittenDigits written_digits(double positive, int significant = kSignificantDigits);
+WrittenDigits written_digits(double value, int significant = kSignificantDigits);
 
 // A number written with fewer significant digits, where more would say
-// nothing ("26,7" for a voltage of 26.6667): rounded once from its exact
-// value, written as format_number writes six, trailing zeros dropped, in
-// fixed notation up to 999999.
+// nothing ("26,7" for a voltage of 26.6667), one to six as written_digits
+// takes them: rounded once from its exact value, written as format_number
+// writes six, trailing zeros dropped, in fixed notation up to 999999.
 NumberText format_number(double value, Notation notation, int significant);
 
 // A count, such as a length, in decimal digits: exact at any size, where the

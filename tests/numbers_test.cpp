@@ -148,9 +148,19 @@ TEST(NumberFormat, WritesAPolishReadersNotationWithTheSameDigits) {
   }
 }
 
+// Every count of significant digits: one to six, and those past them, which
+// are written as the nearest of them (below one as one, as printf takes a
+// precision of 0; above six as six, the most the program writes).
+constexpr std::array<int, 12> kEveryDigitCount{
+    std::numeric_limits<int>::min(), -1, 0, 1, 2, 3, 4, 5, 6, 7, 100,
+    std::numeric_limits<int>::max()};
+
+int count_written(int significant) { return std::clamp(significant, 1, 6); }
+
 // Fewer significant digits, for a voltage to wind for: rounded once from the
 // exact value, not from its six digits (12,349999 is 12,3, where 12,35 would
 // give 12,4), half to even, and written in fixed notation below a million.
+// Every count writes a number of seven digits and more by its power of ten.
 struct FewerDigitsCase {
   double value;
   int significant;
@@ -159,42 +169,102 @@ struct FewerDigitsCase {
 
 TEST(NumberFormat, FewerDigitsRoundOnceFromTheExactValue) {
   const std::vector<FewerDigitsCase> cases{
-      {160.0 / 6, 3, "26,7"},   {160.0 / 13, 3, "12,3"},      {320.0 / 61, 3, "5,25"},
-      {100, 3, "100"},          {1234.5, 3, "1230"},          {999.5, 3, "1000"},
-      {0.0105499, 3, "0,0105"}, {1.055e-30, 3, "1,06·10⁻³⁰"}, {12.349999999, 3, "12,3"},
-      {0.125, 2, "0,12"},       {0.375, 2, "0,38"},           {7, 1, "7"},
+      {160.0 / 6, 3, "26,7"},
+      {160.0 / 13, 3, "12,3"},
+      {320.0 / 61, 3, "5,25"},
+      {100, 3, "100"},
+      {1234.5, 3, "1230"},
+      {999.5, 3, "1000"},
+      {0.0105499, 3, "0,0105"},
+      {1.055e-30, 3, "1,06·10⁻³⁰"},
+      {12.349999999, 3, "12,3"},
+      {0.125, 2, "0,12"},
+      {0.375, 2, "0,38"},
+      {7, 1, "7"},
+      {1234567, 1, "1·10⁶"},
+      {1234567, 2, "1,2·10⁶"},
+      {1234567, 3, "1,23·10⁶"},
+      {1234567, 4, "1,235·10⁶"},
+      {1234567, 5, "1,2346·10⁶"},
+      {1234567, 6, "1,23457·10⁶"},
+      {-999999.5, 6, "-1·10⁶"},
+      {0.000123456, 1, "0,0001"},
+      {9.5e-5, 1, "0,0001"},
+      // Counts past one to six, as the nearest of them.
+      {1234567, 0, "1·10⁶"},
+      {1234567, -3, "1·10⁶"},
+      {1234567, 7, "1,23457·10⁶"},
+      {0.375, 0, "0,4"},
+      {26.66666, 100, "26,6667"},
   };
   for (const FewerDigitsCase& each : cases) {
     EXPECT_EQ(
         winding::format_number(each.value, winding::Notation::polish, each.significant).view(),
         each.written)
-        << each.value;
+        << each.value << ", " << each.significant;
   }
 }
 
-// A number as written with one to six significant digits: the digits and
+// A number as printf's %.Ne writes it with `significant` digits, one to six:
+// its digits and their exponent.
+winding::WrittenDigits written_by_printf(double value, int significant) {
+  std::array<char, 40> text{};
+  EXPECT_GT(std::snprintf(text.data(), text.size(), "%.*e", significant - 1, value), 0);
+  std::string digits(text.data());
+  const std::size_t e = digits.find('e');
+  const int exponent = std::stoi(digits.substr(e + 1));
+  digits.erase(e);
+  digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+  return {static_cast<std::uint32_t>(std::stoul(digits)), exponent};
+}
+
+void expect_written(const winding::WrittenDigits& written, const winding::WrittenDigits& expected,
+                    double value) {
+  EXPECT_EQ(written.digits, expected.digits) << std::hexfloat << value;
+  EXPECT_EQ(written.exponent, expected.exponent) << std::hexfloat << value;
+}
+
+// A number as written with any count of significant digits: the digits and
 // exponent of printf's %.Ne, over doubles of every exponent.
 TEST(NumberFormat, WrittenDigitsAreThoseOfPrintf) {
   std::mt19937_64 draw(20261218);
   for (int i = 0; i < 20000; ++i) {
-    double value = 0;
-    const std::uint64_t bits = draw() >> 1U;  // positive
-    std::memcpy(&value, &bits, sizeof value);
+    const double value = from_bits(std::uint64_t{draw() >> 1U});  // positive
     if (!std::isfinite(value) || value == 0) {
       continue;
     }
-    const int significant = 1 + static_cast<int>(draw() % 6);
-    std::array<char, 40> text{};
-    ASSERT_GT(std::snprintf(text.data(), text.size(), "%.*e", significant - 1, value), 0);
-    std::string digits(text.data());
-    const std::size_t e = digits.find('e');
-    const int exponent = std::stoi(digits.substr(e + 1));
-    digits.erase(e);
-    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
-    const winding::WrittenDigits written = winding::written_digits(value, significant);
-    EXPECT_EQ(std::to_string(written.digits), digits) << text.data();
-    EXPECT_EQ(written.exponent, exponent) << text.data();
+    const int significant = kEveryDigitCount.at(draw() % kEveryDigitCount.size());
+    SCOPED_TRACE(significant);
+    expect_written(winding::written_digits(value, significant),
+                   written_by_printf(value, count_written(significant)), value);
   }
+}
+
+// Every double is taken: one not above zero, or a NaN, is written as zero
+// (0 at 10^0, as printf's %e writes it); the subnormals by their exact value;
+// an infinity as the largest double, which no finite number is written beyond.
+TEST(NumberFormat, WrittenDigitsOfZeroSubnormalsAndInfinity) {
+  using limits = std::numeric_limits<double>;
+  const double nan = limits::quiet_NaN();
+  const std::array<double, 7> none{0,   -0.0, -limits::denorm_min(), -1.5, -limits::infinity(),
+                                   nan, -nan};
+  const std::array<double, 4> subnormals{limits::denorm_min(), std::nextafter(limits::min(), 0.0),
+                                         limits::min() / 3, limits::min() / 1e10};
+  for (const int significant : kEveryDigitCount) {
+    SCOPED_TRACE(significant);
+    for (const double value : none) {
+      expect_written(winding::written_digits(value, significant), {0, 0}, value);
+    }
+    for (const double subnormal : subnormals) {
+      expect_written(winding::written_digits(subnormal, significant),
+                     written_by_printf(subnormal, count_written(significant)), subnormal);
+    }
+    expect_written(winding::written_digits(limits::infinity(), significant),
+                   written_by_printf(limits::max(), count_written(significant)),
+                   limits::infinity());
+  }
+  expect_written(winding::written_digits(limits::denorm_min()), {494066, -324}, 0);
+  expect_written(winding::written_digits(limits::infinity()), {179769, 308}, 0);
 }
 
 // 10^exponent for any exponent: exact where it is, rounded where a double
