@@ -33,7 +33,8 @@ struct Wire {
 };
 
 // The thinnest nominal wire not thinner than `diameter` (in millimetres) as
-// written.
+// written; none where it is thinner than the series, as is zero or less, or
+// thicker, as is an infinity (written_digits says how any double is written).
 Wire nominal_wire(double diameter);
 
 // Turns as wound: the whole number at or above `turns` as written, at least

@@ -373,6 +373,19 @@ TEST(PageCalculation, WhatToWindFollowsTheCountsAsWritten) {
   EXPECT_EQ(close.count("advised-as-asked"), 0U);
 }
 
+TEST(PageCalculation, ACloserPairIsNotedBeyondDoubleOnlyPastTwiceTheAdvisedTurns) {
+  // 1 primary turn advised at 100 W, 53 cm², 80 V, and 2 in the closer pair:
+  // exactly twice, not more.
+  const std::map<std::string, std::string> twice = named_by_calculation({"100", "53", "80"});
+  EXPECT_EQ(twice.at("advised-primary-turns"), "1");
+  EXPECT_EQ(twice.at("closer-primary-turns"), "2");
+  EXPECT_EQ(twice.count("closer-beyond-double"), 0U);
+  // 13 against 6: more than twice.
+  const std::map<std::string, std::string> beyond = named_by_calculation({"100", "10", "12"});
+  EXPECT_EQ(beyond.at("closer-primary-turns"), "13");
+  EXPECT_EQ(beyond.count("closer-beyond-double"), 1U);
+}
+
 TEST(PageCalculation, PowersOfTenAndWiresPastTheSeries) {
   // 1e-39 W: a wire thinner than any sold; 3e38 W at 1 V: thicker.
   const std::map<std::string, std::string> thin = named_by_calculation({"1e-39", "1", "1"});

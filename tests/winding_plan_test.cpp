@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <future>
+#include <limits>
 #include <optional>
+#include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "formulas.hpp"
@@ -19,6 +24,8 @@
 namespace {
 
 using winding::WireFit;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 struct TurnsCase {
   double exact;
@@ -47,10 +54,19 @@ TEST(WholeTurns, RoundedUpFromTheCountAsWrittenAtLeastOne) {
       {123456.7, 123457},
       {1234567.4, 1234570},
       {3e20, 3e20},
+      // Fewer than none, no number, and the least subnormal, are one turn too.
+      {-5.3, 1},
+      {-kInfinity, 1},
+      {std::numeric_limits<double>::quiet_NaN(), 1},
+      {std::numeric_limits<double>::denorm_min(), 1},
   };
   for (const TurnsCase& each : cases) {
     EXPECT_EQ(winding::whole_turns(each.exact), each.whole) << each.exact;
   }
+  // An infinity as the largest double is written: whole, and finite.
+  const double most = winding::whole_turns(std::numeric_limits<double>::max());
+  EXPECT_TRUE(std::isfinite(most));
+  EXPECT_EQ(winding::whole_turns(kInfinity), most);
 }
 
 struct WireCase {
@@ -77,6 +93,16 @@ TEST(NominalWire, TheThinnestOfTheSeriesNotThinnerThanComputedAsWritten) {
       {4.99, WireFit::nominal, 5000},
       {5.00001, WireFit::thicker_than_series, 0},
       {3e30, WireFit::thicker_than_series, 0},
+      // No diameter, less, none that is a number, a subnormal one, and an
+      // infinite one.
+      {0.0, WireFit::thinner_than_series, 0},
+      {-0.0, WireFit::thinner_than_series, 0},
+      {-0.6, WireFit::thinner_than_series, 0},
+      {-kInfinity, WireFit::thinner_than_series, 0},
+      {std::numeric_limits<double>::denorm_min(), WireFit::thinner_than_series, 0},
+      {std::numeric_limits<double>::min() / 2, WireFit::thinner_than_series, 0},
+      {std::numeric_limits<double>::quiet_NaN(), WireFit::thinner_than_series, 0},
+      {kInfinity, WireFit::thicker_than_series, 0},
   };
   for (const WireCase& each : cases) {
     const winding::Wire wire = winding::nominal_wire(each.diameter);
@@ -141,6 +167,8 @@ TEST(WindingPlan, WholeTurnsTheirVoltageAndACloserPair) {
       {{100, 35.3333F, 100}, {2, 2, 160, 60}, Pair{8, 5, 100, 0}, false, true},
       // A core larger than one turn needs.
       {{100, 100, 80}, {1, 1, 160, 100}, Pair{2, 1, 80, 0}, true, true},
+      // 0,999999642 turns each, written 1: not below one turn.
+      {{100, 53.00002F, 160}, {1, 1, 160, 0}, std::nullopt, false, false},
       // Within 5 % already: 4 %, and 5 % shown (4,8 %).
       {{1000, 5.3F, 230}, {10, 15, 240, 4}, std::nullopt, false, false},
       {{100, 5.3F, 45.8F}, {10, 3, 48, 5}, std::nullopt, false, false},
@@ -215,8 +243,7 @@ TEST(WindingPlan, TheCloserPairHasTheFewestPrimaryTurnsWithinFivePerCent) {
 
 // Whether the plan's turns are within 5 %, or a closer pair is, with no
 // fewer primary turns than advised.
-::testing::AssertionResult within_five_per_cent(const winding::Answers& answers) {
-  const winding::WindingPlan plan = winding::plan_windings(answers, winding::calculate(answers));
+::testing::AssertionResult within_five_per_cent(const winding::WindingPlan& plan) {
   const winding::TurnsPair& pair = plan.closer ? *plan.closer : plan.advised;
   if (plan.advised.percent_over < 0 || pair.percent_over > winding::kCloseEnoughPercent ||
       pair.primary_turns < plan.advised.primary_turns) {
@@ -232,10 +259,39 @@ TEST(WindingPlan, ACloserPairIsFoundAtAnyMagnitude) {
   for (int exponent = -36; exponent <= 38; ++exponent) {
     for (const float core_area : {1e-30F, 1e-3F, 1.0F, 7.0F, 1e6F, 3e38F}) {
       const winding::Answers answers{100, core_area, std::pow(10.0F, static_cast<float>(exponent))};
-      EXPECT_TRUE(within_five_per_cent(answers))
+      EXPECT_TRUE(
+          within_five_per_cent(winding::plan_windings(answers, winding::calculate(answers))))
           << core_area << " cm², " << answers.secondary_voltage << " V";
     }
   }
+}
+
+// The plan for `answers`, or none if it is not done within `limit`: a search
+// that never ends fails its test rather than blocks the run, its thread left
+// to end with the process.
+std::optional<winding::WindingPlan> plan_within(const winding::Answers& answers,
+                                                std::chrono::seconds limit) {
+  std::promise<winding::WindingPlan> promise;
+  std::future<winding::WindingPlan> planned = promise.get_future();
+  std::thread([answers, promise = std::move(promise)]() mutable {
+    promise.set_value(winding::plan_windings(answers, winding::calculate(answers)));
+  }).detach();
+  if (planned.wait_for(limit) != std::future_status::ready) {
+    return std::nullopt;
+  }
+  return planned.get();
+}
+
+TEST(WindingPlan, TheSearchForACloserPairEndsWhereATurnMoreIsTheSameDouble) {
+  // 7,50411775·10⁻²⁵ V: the search passes 2·10²⁶ primary turns, where a
+  // double's step is far above one turn, so that adding a turn gives the same
+  // count. Done in a moment; far beyond that, it would never end.
+  const winding::Answers answers{100, 10, 7.50411775e-25F};
+  const std::optional<winding::WindingPlan> plan = plan_within(answers, std::chrono::seconds(20));
+  ASSERT_TRUE(plan.has_value()) << "the search for a closer pair did not end";
+  ASSERT_TRUE(plan->closer.has_value());
+  EXPECT_GT(plan->closer->primary_turns, 2e26);
+  EXPECT_TRUE(within_five_per_cent(*plan));
 }
 
 }  // namespace
