@@ -31,7 +31,7 @@ int run_dialogue(std::istream& in, std::ostream& out, std::ostream& err) {
     const Answer answer = read_answer(in, kConsoleDecimalMark);
     if (answer.error != AnswerError::none) {
       out << std::endl;
-      err << error_line(i, answer, kConsoleDecimalMark).view() << std::endl;
+      err << error_line(kQuestionTexts[i], answer, kConsoleDecimalMark).view() << std::endl;
       return EXIT_FAILURE;
     }
     answers.*kQuestions[i].answer = answer.value;

@@ -93,10 +93,10 @@ const char* const kUnwritableResults = "blad: nie udalo sie zapisac wynikow";
 
 const char* const kPressEnter = "nacisnij enter, aby zakonczyc";
 
-ErrorLine error_line(std::size_t position, const Answer& answer, DecimalMark mark) {
+ErrorLine error_line(const QuestionTexts& question, const Answer& answer, DecimalMark mark) {
   ErrorLine line;
   line += "blad: ";
-  line += kQuestionTexts[position].name;
+  line += question.name;
   line += ": ";
   append_what_went_wrong(answer, mark, line);
   return line;

@@ -21,12 +21,12 @@ extern const std::array<QuestionTexts, kQuestionCount> kQuestionTexts;
 // Each result's label, in the order of kResultLines.
 extern const std::array<const char*, kResultCount> kResultLabels;
 
-// The one line, without its line end, that refuses the answer to the question
-// at `position` in kQuestions, read with the decimal mark `mark`: at most 240
-// bytes ("blad: ", a name, an answer of up to 40 bytes each escaped as four,
-// and what went wrong).
+// The one line, without its line end, that refuses the answer to `question`,
+// one of kQuestionTexts, read with the decimal mark `mark`: at most 240 bytes
+// ("blad: ", a name, an answer of up to 40 bytes each escaped as four, and
+// what went wrong).
 using ErrorLine = FixedText<256>;
-ErrorLine error_line(std::size_t position, const Answer& answer, DecimalMark mark);
+ErrorLine error_line(const QuestionTexts& question, const Answer& answer, DecimalMark mark);
 
 // The line that says the results could not be written.
 extern const char* const kUnwritableResults;

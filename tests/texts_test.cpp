@@ -76,8 +76,8 @@ TEST(ErrorLine, TheLongestOfEachKindIsWhole) {
       "moc przetwornicy", "przekroj rdzenia", "napiecie na uzw. wtornym"};
   for (std::size_t question = 0; question < winding::kQuestionCount; ++question) {
     for (const LongestLine& each : longest) {
-      const winding::ErrorLine line =
-          winding::error_line(question, each.answer, winding::DecimalMark::point);
+      const winding::ErrorLine line = winding::error_line(winding::kQuestionTexts[question],
+                                                          each.answer, winding::DecimalMark::point);
       EXPECT_FALSE(line.cut()) << line.view();
       EXPECT_EQ(line.view(), "blad: " + names[question] + ": " + each.said);
     }
