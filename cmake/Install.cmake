@@ -2,15 +2,13 @@
 # program and its manual pages in English and in Polish (the web build
 # installs the web page: web/CMakeLists.txt); on Windows, the program with its
 # licence and a short Polish guide beside it, both with Windows line ends, as
-# Windows tools are shipped, and the web page, where one is given. The manual
-# pages carry the project's version and the release's date.
+# Windows tools are shipped, and the web page, where one is given, of which
+# alone the guide then speaks. The manual pages carry the project's version
+# and the release's date.
 
 if(WIN32)
   configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
-  configure_file(docs/CZYTAJ.txt.in CZYTAJ.txt @ONLY NEWLINE_STYLE CRLF)
   install(TARGETS winding_calculator RUNTIME DESTINATION .)
-  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt" "${CMAKE_CURRENT_BINARY_DIR}/CZYTAJ.txt"
-          DESTINATION .)
   # The page is built by Emscripten, not by this toolchain: a release gives
   # the one it built for its other files, so that every copy is the same.
   set(WINDING_CALCULATOR_WEB_PAGE "" CACHE FILEPATH
@@ -23,6 +21,11 @@ if(WIN32)
   elseif(WINDING_CALCULATOR_PACKAGING)
     message(STATUS "The .zip holds no web page: -DWINDING_CALCULATOR_WEB_PAGE=PATH gives one")
   endif()
+  include(cmake/WindowsGuide.cmake)
+  write_windows_guide(docs/CZYTAJ.txt.in "${CMAKE_CURRENT_BINARY_DIR}/CZYTAJ.txt"
+                      "${WINDING_CALCULATOR_WEB_PAGE}")
+  install(FILES "${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt" "${CMAKE_CURRENT_BINARY_DIR}/CZYTAJ.txt"
+          DESTINATION .)
   return()
 endif()
 
