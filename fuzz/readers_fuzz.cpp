@@ -5,8 +5,8 @@
 // comma; and the page's reader of a field, whose every answer taken must be
 // such a number, greater than zero and finite, read from the field's text
 // without the blanks around it (and without the spaces between groups of three
-// digits of its whole part). No line the page says of a field, in any of
-// its three, is ever cut to fit.
+// digits of its whole part, written as people write them). No line the page
+// says of a field, in any of its three, is ever cut to fit.
 
 #include <algorithm>
 #include <charconv>
@@ -145,11 +145,12 @@ bool page_number_as_the_oracle_reads_it(std::string_view word) {
 
 // A number with the digits of its whole part in groups of three, a space, a
 // no-break, a figure, a thin or a narrow no-break space between them, as the
-// page takes it: without those spaces; any other text as it is.
+// page takes it: without those spaces; any other text as it is. As people
+// write groups, the first begins with no zero, and no exponent follows them.
 std::string without_group_spaces(std::string_view typed) {
   static const std::regex kGrouped(
-      "([+-]?[0-9]{1,3})((?:(?: |\xC2\xA0|\xE2\x80\x87|\xE2\x80\x89|\xE2\x80\xAF)[0-9]{3})+)"
-      "([^0-9].*)?");
+      "([+-]?[1-9][0-9]{0,2})((?:(?: |\xC2\xA0|\xE2\x80\x87|\xE2\x80\x89|\xE2\x80\xAF)[0-9]{3})+)"
+      "([^0-9eE][^eE]*)?");
   static const std::regex kSpace("[^0-9]+");
   std::string text(typed);
   std::smatch grouped;

@@ -116,8 +116,10 @@ TEST(PageField, ProblemAndLineWordForWord) {
       {"100W", Problem::number_and_more, "Moc przetwornicy: „100W”" + kHint},
       {"10 cm²", Problem::number_and_more, "Moc przetwornicy: „10 cm²”" + kHint},
       {"12 V", Problem::number_and_more, "Moc przetwornicy: „12 V”" + kHint},
-      // Digits grouped other than by threes.
+      // Digits grouped other than by threes, or than people write groups.
       {"1 00", Problem::number_and_more, "Moc przetwornicy: „1 00”" + kHint},
+      {"0 001", Problem::number_and_more, "Moc przetwornicy: „0 001”" + kHint},
+      {"1 000e3", Problem::number_and_more, "Moc przetwornicy: „1 000e3”" + kHint},
       {"10\u00A000 0", Problem::number_and_more, "Moc przetwornicy: „10\u00A000 0”" + kHint},
       {"1,5\u202FkV", Problem::number_and_more, "Moc przetwornicy: „1,5\u202FkV”" + kHint},
       // Whatever cannot be seen between the digits is told the same.
@@ -170,9 +172,20 @@ TEST(PageField, DigitsGroupedByThreesAreOneNumber) {
       {"1  000", Problem::number_and_more, 0},
       {"1 000,000 5", Problem::number_and_more, 0},
       {"1 000 V", Problem::number_and_more, 0},
+      // No one begins groups with a zero, or writes an exponent after them.
+      {"0 001", Problem::number_and_more, 0},
+      {"012 345", Problem::number_and_more, 0},
+      {"-0 001", Problem::number_and_more, 0},
+      {"+00 500", Problem::number_and_more, 0},
+      {"0 000", Problem::number_and_more, 0},
+      {"1 000e3", Problem::number_and_more, 0},
+      {"1 000,5E-3", Problem::number_and_more, 0},
+      {"12 345e0", Problem::number_and_more, 0},
+      // A zero within the groups, and a fraction after them, are as written.
+      {"100 000 000", Problem::none, 1e8F},
+      {"1 005,250", Problem::none, 1005.25F},
       // Read, then refused as any number is.
       {"-1 000", Problem::not_positive, -1000},
-      {"0 000", Problem::not_positive, 0},
   };
   for (const GroupedCase& each : cases) {
     const winding::page::PageAnswer answer = winding::page::read_page_field(each.field);

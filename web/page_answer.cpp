@@ -48,6 +48,8 @@ bool has(std::string_view text, bool (*is)(char32_t)) {
 
 bool is_digit(char32_t code) { return code >= U'0' && code <= U'9'; }
 
+bool is_exponent_mark(char32_t code) { return code == U'e' || code == U'E'; }
+
 bool is_letter(char32_t code) {
   return (code >= 0x80 && !is_unseen(code)) || ((code | 0x20U) - U'a') < 26;
 }
@@ -81,7 +83,10 @@ bool is_number_and_more(std::string_view typed) {
 
 // A number whose whole part is written in groups of three digits, as a
 // Polish hand or locale writes "1 000" and "53 000,5": the number as read
-// with the spaces between its groups left out; none if it is not written so.
+// with the spaces between its groups left out; none if it is not written as
+// people write groups: a first group of one to three digits, not begun by a
+// zero ("0 001" and "012 345" are not), groups of three after it, and no
+// exponent after them ("1 000e3" is not).
 std::optional<float> read_grouped_number(std::string_view typed) {
   FixedText<kMaxAnswerCharacters> number;
   std::string_view rest = typed;
@@ -99,7 +104,7 @@ std::optional<float> read_grouped_number(std::string_view typed) {
     rest.remove_prefix(1);
   }
   constexpr std::size_t kGroup = 3;
-  if (take_digits(kGroup) == 0) {
+  if (rest.empty() || rest.front() == '0' || take_digits(kGroup) == 0) {
     return std::nullopt;
   }
   for (Utf8Character space = first_character(rest); is_digit_group_space(space.code);
@@ -109,8 +114,13 @@ std::optional<float> read_grouped_number(std::string_view typed) {
       return std::nullopt;
     }
   }
-  // With no groups, this is the text as typed, which is not a number.
+  // A fourth digit, after the first group or any other: not in threes
+  // ("1000 000", "1 0000").
   if (!rest.empty() && is_digit(static_cast<char32_t>(rest.front()))) {
+    return std::nullopt;
+  }
+  // A fraction may follow the groups, an exponent not ("1 000e3").
+  if (has(rest, is_exponent_mark)) {
     return std::nullopt;
   }
   number += rest;
