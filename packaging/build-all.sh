@@ -94,6 +94,8 @@ step() {
   echo "--- $*"
   "$@" >"$log" 2>&1 || { cat "$log"; exit 1; }
 }
+# Every build on every core, as dpkg-buildpackage's are by default.
+jobs=$(nproc)
 version=$(dpkg-parsechangelog -SVersion)
 SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -STimestamp)
 export SOURCE_DATE_EPOCH
@@ -124,7 +126,7 @@ web=$builds/web/usr/share/winding-calculator
 # page and its site folder, packed in name order, owned by root, 0644 or 0755.
 tarball=winding_calculator-$version-Linux-x86_64
 step cmake --preset tarball -B "$builds/tarball"
-step cmake --build "$builds/tarball"
+step cmake --build "$builds/tarball" --parallel "$jobs"
 step cmake --install "$builds/tarball" --prefix "$builds/tarball/stage/$tarball" --strip
 cp -R "$web" "$builds/tarball/stage/$tarball/share/"
 tar --create --directory "$builds/tarball/stage" --sort=name --format=gnu --owner=0 --group=0 \
@@ -134,7 +136,7 @@ tar --create --directory "$builds/tarball/stage" --sort=name --format=gnu --owne
 # The Windows program, and its .zip, with the page, with times and attributes
 # set right.
 step cmake --preset windows -B "$builds/windows" -DWINDING_CALCULATOR_WEB_PAGE="$web/winding_calculator.html"
-step cmake --build "$builds/windows"
+step cmake --build "$builds/windows" --parallel "$jobs"
 step cpack --config "$builds/windows/CPackConfig.cmake" -B "$builds/windows"
 zip=$builds/windows/winding_calculator-$version-windows-x86_64.zip
 step strip-nondeterminism --type zip --timestamp "$SOURCE_DATE_EPOCH" "$zip"
