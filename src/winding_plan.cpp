@@ -99,6 +99,37 @@ int voltage_digits(double volts) {
 
 namespace {
 
+// Whether two voltages, each written with its own significant digits, are
+// written as the same number.
+bool written_alike(double volts, int digits, const WrittenVoltage& other) {
+  const WrittenDigits first = written_digits(volts, digits);
+  const WrittenDigits second = written_digits(other.volts, other.digits);
+  const auto as_six = [](const WrittenDigits& written, int significant) {
+    return std::uint64_t{written.digits} *
+           power_of_ten<std::uint64_t>(kSignificantDigits - significant);
+  };
+  return first.exponent == second.exponent && as_six(first, digits) == as_six(second, other.digits);
+}
+
+}  // namespace
+
+int shown_voltage_digits(double volts, std::initializer_list<WrittenVoltage> others) {
+  int digits = voltage_digits(volts);
+  const auto tells_as_six_digits_do = [volts, others](int significant) {
+    return std::all_of(others.begin(), others.end(),
+                       [volts, significant](const WrittenVoltage& other) {
+                         return written_alike(volts, significant, other) ==
+                                written_alike(volts, kSignificantDigits, other);
+                       });
+  };
+  while (digits < kSignificantDigits && !tells_as_six_digits_do(digits)) {
+    ++digits;
+  }
+  return digits;
+}
+
+namespace {
+
 // How two positive numbers compare as written with `significant` digits;
 // anything not positive is below every positive number.
 int compare_as_written(double value, double other, int significant) {
@@ -130,6 +161,15 @@ TurnsPair turns_pair(double primary_turns, double secondary_voltage, double drop
   pair.comparison = compared > 0   ? Comparison::over
                     : compared < 0 ? Comparison::under
                                    : Comparison::as_asked;
+  const WrittenVoltage asked{secondary_voltage, kSignificantDigits};
+  if (drops > 0) {
+    pair.secondary_voltage_digits = voltage_digits(pair.secondary_voltage);
+    pair.output_voltage_digits = shown_voltage_digits(
+        pair.output_voltage, {asked, {pair.secondary_voltage, pair.secondary_voltage_digits}});
+  } else {
+    pair.output_voltage_digits = shown_voltage_digits(pair.output_voltage, {asked});
+    pair.secondary_voltage_digits = pair.output_voltage_digits;
+  }
   pair.volts_per_turn = kPrimaryVoltage / primary_turns;
   return pair;
 }

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 #include "converter.hpp"
@@ -59,6 +60,11 @@ struct TurnsPair {
   double secondary_turns = 0;
   double secondary_voltage = 0;  // 160 * secondary / primary, in volts, before the rectifier
   double output_voltage = 0;     // after the rectifier's drops: what U2 asked for
+  // The significant digits each is written with (shown_voltage_digits): the
+  // output's tell it apart from the voltage asked and the one before the
+  // rectifier wherever six digits do.
+  int secondary_voltage_digits = 0;
+  int output_voltage_digits = 0;
   // How much the output voltage is above the one asked, in whole per cent,
   // rounded half up (negative below it); and how it compares as written.
   double percent_over = 0;
@@ -136,6 +142,18 @@ inline constexpr std::array<double, 13> kDiodeRatings{20,  30,  40,  50,  60,  1
 // The significant digits a voltage is written with: three, or as many as its
 // whole part has, up to six ("26,7", "1234").
 int voltage_digits(double volts);
+
+// A voltage and the significant digits it is written with.
+struct WrittenVoltage {
+  double volts = 0;
+  int digits = 0;
+};
+
+// The significant digits to write `volts` with beside `others`: voltage_digits,
+// or more, up to six, where fewer would write it alike one of them from which
+// it differs as six digits write it, or unlike one it equals so ("13,71 V"
+// beside 13,7 V asked, not "13,7 V, o mniej niż 1 % więcej").
+int shown_voltage_digits(double volts, std::initializer_list<WrittenVoltage> others);
 
 struct WindingPlan {
   // The primary winding, then the secondary (each half of it, with a centre tap).

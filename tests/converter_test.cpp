@@ -259,6 +259,12 @@ TEST(Converter, WhatARectifiedOutputIsRatedFor) {
       {{100, 5.3F, 28.4F}, {Secondary::single, Rectifier::schottky, 0}, 35.2, 50, 40},
       // 88 and 25 turns give 50 V on a high mains, as written: rated 50 V.
       {{100, 53.0F / 88, 44.4F}, {Secondary::single, Rectifier::schottky, 0}, 50, 50, 50},
+      // 95 and 27 turns give 50,02 V, written 50 V: rated 50 V too.
+      {{100, 53.0F / 95, 44},
+       {Secondary::single, Rectifier::schottky, 0},
+       1.1 * 160 * 27 / 95,
+       50,
+       50},
       {{100, 5.3F, 384}, {Secondary::single, Rectifier::schottky, 0}, 440, 450, 600},
       // Past the series.
       {{100, 5.3F, 1000}, {Secondary::single, Rectifier::schottky, 0}, 1108.8, 0, 0},

@@ -546,6 +546,28 @@ TEST(PageCalculation, NothingContradictsWhatStandsBesideIt) {
       {{"100", "5,3", "12345"},
        {{"advised-secondary-turns", "772"}, {"advised-secondary-voltage", "12\u202F352"}},
        {}},
+      // Above the asked voltage where three digits would write it alike:
+      // written with the digits that tell them apart.
+      {{"150", "0,76", "13,7"},
+       {{"advised-secondary-voltage", "13,71"},
+        {"advised-difference", "o\u00A0mniej niż 1\u00A0% więcej"}},
+       {"advised-as-asked"}},
+      {{"100", "0,4775", "28,8"},
+       {{"advised-secondary-voltage", "28,83"},
+        {"advised-difference", "o\u00A0mniej niż 1\u00A0% więcej"}},
+       {"advised-as-asked"}},
+      // As asked, with all the digits the answer was written with.
+      // 128 and 11 turns give 13,75 V: as asked, not "13,8 V".
+      {{"100", "0,4140625", "13,75"},
+       {{"advised-primary-turns", "128"},
+        {"advised-secondary-voltage", "13,75"},
+        {"advised-as-asked", ""}},
+       {}},
+      // Before and after a rectifier's half a volt: 400 V and 399,5 V, not
+      // 400 V twice.
+      {{"100", "5,3", "384", "tak", "schottky", ""},
+       {{"advised-secondary-voltage", "400"}, {"advised-output-voltage", "399,5"}},
+       {}},
   };
   expect_named(cases);
 }

@@ -31,8 +31,8 @@ void add_plan_text(PlanText text, std::string_view value, NamedTexts& named) {
   named.add("", kPlanTexts[static_cast<std::size_t>(text)], value);
 }
 
-// A pair of whole turns, each of its numbers named after the pair; with
-// `drops`, its output after the rectifier too.
+// A pair of whole turns, each of its numbers named after the pair; where
+// `rectified`, its output after the rectifier too.
 void add_pair(const char* pair_name, const TurnsPair& pair, bool rectified, bool frequency_given,
               NamedTexts& named) {
   const auto add = [&named, pair_name](PairText text, std::string_view value) {
@@ -41,9 +41,11 @@ void add_pair(const char* pair_name, const TurnsPair& pair, bool rectified, bool
   add(PairText::primary_turns, format_number(pair.primary_turns, kPolish).view());
   add(PairText::scaled_secondary_turns, format_number(pair.scaled_secondary_turns, kPolish).view());
   add(PairText::secondary_turns, format_number(pair.secondary_turns, kPolish).view());
-  add(PairText::secondary_voltage, voltage_text(pair.secondary_voltage).view());
+  add(PairText::secondary_voltage,
+      format_number(pair.secondary_voltage, kPolish, pair.secondary_voltage_digits).view());
   if (rectified) {
-    add(PairText::output_voltage, voltage_text(pair.output_voltage).view());
+    add(PairText::output_voltage,
+        format_number(pair.output_voltage, kPolish, pair.output_voltage_digits).view());
   }
   if (pair.comparison == Comparison::as_asked) {
     add(PairText::as_asked, "");
