@@ -910,6 +910,13 @@ class Page(OpenedPage):
             self.assertIn(shown, again)
         for hidden in ["nie jest liczbą", "Nie obliczono", "wcześniejszych"]:
             self.assertNotIn(hidden, again)
+        # Nothing of it struck out, as it is on the screen.
+        self.browser.cdp("Emulation.setEmulatedMedia", {"media": "print"})
+        struck = self.browser.run("""return [...document.querySelectorAll("#calculation *")]
+            .filter((part) => getComputedStyle(part).textDecorationLine.includes("line-through"))
+            .map((part) => part.textContent.slice(0, 40));""")
+        self.browser.cdp("Emulation.setEmulatedMedia", {"media": ""})
+        self.assertEqual(struck, [])
         # A picture of the sheet, for people to look at; every pixel grey.
         subprocess.run(["pdftoppm", "-png", "-r", "60", "-singlefile", str(pdf), str(pdf.with_suffix(""))],
                        check=True)
