@@ -7,9 +7,10 @@ namespace winding {
 // 10^exponent as a `Number`, a double unless said, for any exponent. In a
 // double: exact from 10^0 up to 10^22, beyond it rounded step by step, the
 // same on every processor, and an infinity past 10^308; below 10^0, one over
-// 10^-exponent, and zero past 10^-324. In an unsigned integer: exact while it
-// fits (10^9 in 32 bits, 10^19 in 64), wrapped beyond as unsigned arithmetic
-// wraps, and below 10^0 its whole part, 0.
+// 10^-exponent, and zero past 10^-308, where that is an infinity. In an
+// unsigned integer: exact while it fits (10^9 in 32 bits, 10^19 in 64),
+// wrapped beyond as unsigned arithmetic wraps, and below 10^0 its whole part,
+// 0.
 template <typename Number = double>
 constexpr Number power_of_ten(int exponent) {
   static_assert(std::is_unsigned_v<Number> || std::is_floating_point_v<Number>,
