@@ -12,9 +12,9 @@ if [[ ${CI:-} != true && ${1:-} != --on-this-machine ]]; then
     taking anything of theirs but the C and C++ runtimes, with a pin in
     /etc/apt/preferences.d/winding-calculator-ci that stays;
   - purge any Wine of those architectures;
-  - install some seventy packages, without what they merely recommend:
-    compilers and cross compilers, Debian's packaging tools, Wine, QEMU,
-    Emscripten, three browsers and their drivers, Xvfb, linters, fonts;
+  - install some fifty packages: compilers and cross compilers, Debian's
+    packaging tools, Wine, QEMU, Emscripten, three browsers and their drivers,
+    Xvfb, linters;
   - install axe-core with npm into tests/node_modules.
 To install only what you need, see the package lists in docs/building.md.
 To go ahead all the same: bash .ci/install-tools.sh --on-this-machine
@@ -33,18 +33,9 @@ packages=(cmake g++ clang clang-tidy clang-format cppcheck libgtest-dev googlete
           desktop-file-utils appstream xdg-utils libglib2.0-bin)
 # Node's package manager comes with some builds of Node and not with Debian's.
 command -v npm >/dev/null || packages+=(npm)
-packages+=(reprotest)
-# Everything is installed without what it merely recommends (a desktop's
-# services, codecs, spelling, reprotest's diffoscope, every locale and sudo),
-# but for what the checks see or run faster with: the fonts the browsers and
-# Wine draw with and Xvfb's, Wine's optional libraries, the helpers xdg-open
-# and poppler use, mmdebstrap's and autopkgtest's helpers, and the compiled
-# Perl modules that lintian would otherwise run without.
-packages+=(fonts-liberation fonts-noto-mono fonts-droid-fallback fonts-urw-base35 fonts-wine
-           xfonts-base wine libasound2-plugins libodbc2 libosmesa6 libsdl2-2.0-0 libvulkan1
-           libfile-mimeinfo-perl libnet-dbus-perl libx11-protocol-perl x11-xserver-utils poppler-data
-           libdistro-info-perl autodep8
-           liblist-someutils-xs-perl libpackage-stash-xs-perl libxstring-perl libxml-sax-expat-perl)
+# Installed without what they recommend: reprotest's diffoscope, every locale
+# and sudo, none of which the second build uses.
+bare_packages=(reprotest)
 
 # The ARM architectures are there only for the ARM runtime libraries (the
 # Depends of the ARM packages come from their metadata). Nothing else may come
@@ -71,20 +62,22 @@ missing=()
 for package in "${packages[@]}"; do
   installed "$package" || missing+=("$package")
 done
-if ((${#missing[@]})); then
-  echo "installing: ${missing[*]}"
+missing_bare=()
+for package in "${bare_packages[@]}"; do
+  installed "$package" || missing_bare+=("$package")
+done
+if ((${#missing[@]} + ${#missing_bare[@]})); then
+  echo "installing: ${missing[*]} ${missing_bare[*]}"
   update=true
 fi
 if $update; then
   apt-get update -qq
 fi
-# On CI's machine, which is made anew rather than mended, dpkg does not wait
-# for each file it unpacks to reach the disk.
-unsafe_io=()
-if [[ ${CI:-} == true ]]; then unsafe_io=(-o Dpkg::Options::=--force-unsafe-io); fi
 if ((${#missing[@]})); then
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${unsafe_io[@]}" \
-    "${missing[@]}" >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+if ((${#missing_bare[@]})); then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing_bare[@]}" >/dev/null
 fi
 
 # The browser tests' own packages, exactly as locked, installed by whoever
