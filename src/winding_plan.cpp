@@ -134,15 +134,18 @@ namespace {
 // anything not positive is below every positive number.
 int compare_as_written(double value, double other, int significant) {
   const auto sign = [](bool less, bool greater) { return less ? -1 : greater ? 1 : 0; };
+  const auto three_way = [&sign](auto left, auto right) {
+    return sign(left < right, right < left);
+  };
   if (!(value > 0) || !(other > 0)) {
     return sign(other > 0, value > 0);
   }
   const WrittenDigits first = written_digits(value, significant);
   const WrittenDigits second = written_digits(other, significant);
   if (first.exponent != second.exponent) {
-    return sign(first.exponent<second.exponent, first.exponent> second.exponent);
+    return three_way(first.exponent, second.exponent);
   }
-  return sign(first.digits<second.digits, first.digits> second.digits);
+  return three_way(first.digits, second.digits);
 }
 
 }  // namespace
@@ -176,9 +179,10 @@ TurnsPair turns_pair(double primary_turns, double secondary_voltage, double drop
 
 double peak_flux(double primary_turns, double core_area, double frequency) {
   constexpr double kSquareMetresPerSquareCentimetre = 1e-4;
-  constexpr double kHalfCyclesSwing =
-      4;  // a square wave's flux swings from -B to +B each half-cycle
-  return kPrimaryVoltage / (kHalfCyclesSwing * frequency * primary_turns * core_area *
+  // Each half-cycle, 1 / (2 f) long, of a square wave swings the flux from -B
+  // to +B: U / (2 f) = z1 * S * 2 B, so B = U / (4 f z1 S).
+  constexpr double kSquareWaveFactor = 4;
+  return kPrimaryVoltage / (kSquareWaveFactor * frequency * primary_turns * core_area *
                             kSquareMetresPerSquareCentimetre);
 }
 
