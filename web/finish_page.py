@@ -126,11 +126,36 @@ def check_names(page, texts):
         raise ValueError("the script asks for ids the page does not have: %s" % " ".join(sorted(missing)))
 
 
+def imports_of(module):
+    """Whether the WebAssembly module has an import section (id 2), which
+    the page, instantiating it with no imports, cannot give it: a function
+    the linker took from the system's interface, such as the exit that a
+    thrower brings."""
+    at = 8  # past the magic number and the version
+    while at < len(module):
+        section = module[at]
+        at += 1
+        size = shift = 0
+        while True:  # the section's size, as LEB128
+            byte = module[at]
+            at += 1
+            size |= (byte & 0x7F) << shift
+            shift += 7
+            if byte < 0x80:
+                break
+        if section == 2:
+            return True
+        at += size
+    return False
+
+
 def with_module(page, module):
     """The module in hexadecimal, which compresses well and which browsers
     decode natively."""
     if page.count(MODULE_PLACE) != 1:
         raise ValueError("the page has no single %s for the module" % MODULE_PLACE)
+    if imports_of(module):
+        raise ValueError("the module imports functions, which the page does not give it")
     return page.replace(MODULE_PLACE, module.hex())
 
 
