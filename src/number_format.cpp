@@ -248,17 +248,20 @@ void write_whole_part(std::string_view digits, Notation notation, NumberText& te
 
 // %g: fixed notation when the exponent is from -4 to 5, otherwise d.ddddde+XX
 // (three exponent digits from 100); trailing zeros and a trailing point
-// dropped. A Polish reader's digits are grouped.
-void write_general_notation(const Rounded& number, Notation notation, NumberText& text) {
+// dropped, but for the first `kept` digits. A Polish reader's digits are
+// grouped.
+void write_general_notation(const Rounded& number, Notation notation, std::size_t kept,
+                            NumberText& text) {
   const char mark = notation == Notation::polish ? ',' : '.';
   std::array<char, kSignificantDigits> digits{};
   std::uint32_t rest = number.digits;
   for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, rest /= 10) {
     *digit = static_cast<char>('0' + rest % 10);
   }
-  // Up to the last digit that is not a zero; the first one never is.
+  // Up to the last digit that is not a zero, or the last kept; the first
+  // one never is a zero.
   std::size_t significant = digits.size();
-  while (digits[significant - 1] == '0') {
+  while (significant > kept && digits[significant - 1] == '0') {
     --significant;
   }
   const auto write_digits = [&digits, &text](std::size_t from, std::size_t to) {
@@ -337,7 +340,7 @@ NumberText format_number(double value, Notation notation) {
   return format_number(value, notation, kSignificantDigits);
 }
 
-NumberText format_number(double value, Notation notation, int significant) {
+NumberText format_number(double value, Notation notation, int significant, TrailingZeros zeros) {
   NumberText text;
   // Answers are never NaN, so a NaN comes from an invalid operation, and
   // its sign is the processor's: set on x86, clear on ARM, either in
@@ -358,11 +361,16 @@ NumberText format_number(double value, Notation notation, int significant) {
     return text;
   }
   Rounded rounded = written_digits(std::fabs(value), significant);
-  // Written as six digits, the trailing zeros of which are dropped.
+  // Written as six digits, the trailing zeros of which are dropped, but for
+  // those of the `significant` where they are kept.
   while (rounded.digits < kLeastRounded) {
     rounded.digits *= 10;
   }
-  write_general_notation(rounded, notation, text);
+  std::size_t kept = 1;
+  if (zeros == TrailingZeros::kept) {
+    kept = static_cast<std::size_t>(std::clamp(significant, 1, kSignificantDigits));
+  }
+  write_general_notation(rounded, notation, kept, text);
   return text;
 }
 

@@ -45,8 +45,12 @@ WrittenDigits written_digits(double value, int significant = kSignificantDigits)
 // A number written with fewer significant digits, where more would say
 // nothing ("26,7" for a voltage of 26.6667), one to six as written_digits
 // takes them: rounded once from its exact value, written as format_number
-// writes six, trailing zeros dropped, in fixed notation up to 999999.
-NumberText format_number(double value, Notation notation, int significant);
+// writes six, in fixed notation up to 999999. Its trailing zeros are dropped,
+// as printf's %g drops them, or kept, for a measure whose digits say how
+// closely it is known ("16,0 V", "0,30 T").
+enum class TrailingZeros { dropped, kept };
+NumberText format_number(double value, Notation notation, int significant,
+                         TrailingZeros zeros = TrailingZeros::dropped);
 
 // A count, such as a length, in decimal digits: exact at any size, where the
 // number format above keeps six significant digits.

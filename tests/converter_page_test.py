@@ -92,7 +92,7 @@ class Converter(OpenedPage):
         self.assertEqual(shown["wound"][:4], [
             "Uzwojenie pierwotne 70 zw., drut 0,475 mm",
             "Uzwojenie wtórne 7 zw., drut 1,700 mm",
-            "Napięcie z tych zwojów 16 V, po prostowniku 14 V, o 17 % więcej niż 12 V",
+            "Napięcie z tych zwojów 16,0 V, po prostowniku 14,0 V, o 17 % więcej niż 12 V",
             "Bliższa para zwojów 77 zw. i 7 zw.: 14,5 V, po prostowniku 12,5 V, o 5 % więcej"])
         self.assertIn("Bez obciążenia, przy sieci o 10 % wyższej, wyjście da do 17,6 V: kondensatory na 25 V, "
                       "diody na 20 V.", shown["wound"])
@@ -101,7 +101,7 @@ class Converter(OpenedPage):
             .map((line) => line.innerText.replace(/\\s+/g, " ").trim());""")
         self.assertIn("Do nawinięcia, z całych zwojów pierwotnego, w górę do całych: "
                       "z₂ = 70 zw. × (12 V + 2 V) ÷ 160 V = 6,125 → 7 zw.", lines)
-        self.assertEqual(lines[-1], "Po prostowniku: U − 2 V = 14 V")
+        self.assertEqual(lines[-1], "Po prostowniku: U − 2 V = 14,0 V")
 
     def test_the_frequencys_flux_and_strands(self):
         """At 25 kHz the core's flux is over the limit on a high mains, said
@@ -112,8 +112,8 @@ class Converter(OpenedPage):
         self.assert_results_of(shown, answers, ("", "", "25"))
         said = self.said(answers, kilohertz="25")
         self.assertIn("advised-flux-over-limit", said)
-        self.assertIn("Indukcja w rdzeniu przy 25 kHz: 0,3 T, przy sieci o 10 % wyższej bez obciążenia 0,33 T: "
-                      "ponad 0,3 T, rdzeń może się nasycić.", shown["wound"])
+        self.assertIn("Indukcja w rdzeniu przy 25 kHz: 0,30 T, przy sieci o 10 % wyższej bez obciążenia 0,33 T: "
+                      "ponad 0,30 T, rdzeń może się nasycić.", shown["wound"])
         self.assertIn("Uzwojenie wtórne 13 zw., drut 4 × 0,800 mm", shown["wound"])
         self.assertIn("Uzwojenie pierwotne 55 zw., drut 0,670 mm", shown["wound"])
         explained = self.browser.run(script("seen.js") + """return seen([...document.querySelectorAll(

@@ -182,11 +182,11 @@ TEST(Converter, TheCoresFluxAndStrandsAtTheConvertersFrequency) {
       {100, Secondary::single, Stranded{3, 400}, Stranded{13, 400}, 0.074976, false},
       {100, Secondary::centre_tapped, Stranded{3, 400}, Stranded{7, 400}, 0.074976, false},
       // δ = 0,418 mm: the primary's 0,670 mm is under 2δ; 0,30 T, and 0,33 T
-      // on a high mains, over 0,3 T.
+      // on a high mains, over 0,30 T.
       {25, Secondary::single, std::nullopt, Stranded{4, 800}, 0.29990, true},
       {25, Secondary::centre_tapped, std::nullopt, Stranded{2, 800}, 0.29990, true},
       // 0,273 T on a high mains, written 0,27 T: within the limit; 0,302 T,
-      // written 0,3 T, too (and twice the skin depth written 0,800 mm takes
+      // written 0,30 T, too (and twice the skin depth written 0,800 mm takes
       // wire of 0,800 mm).
       {27.5, Secondary::single, std::nullopt, Stranded{4, 750}, 0.27264, false},
       {27.3, Secondary::single, std::nullopt, Stranded{4, 800}, 0.27464, false},

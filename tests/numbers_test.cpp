@@ -205,6 +205,38 @@ TEST(NumberFormat, FewerDigitsRoundOnceFromTheExactValue) {
   }
 }
 
+// A measure keeps its trailing zeros, which say how closely it is known, to
+// the count asked for, and no further; the same number's other digits are
+// those written without them.
+TEST(NumberFormat, AMeasureKeepsItsTrailingZeros) {
+  const std::vector<FewerDigitsCase> cases{
+      {16, 3, "16,0"},
+      {14.0000001, 3, "14,0"},
+      {0.3, 2, "0,30"},
+      {0.1, 3, "0,100"},
+      {0.0001, 2, "0,00010"},
+      {999.5, 3, "1000"},
+      {100, 3, "100"},
+      {123456, 6, "123\u202F456"},
+      {1e6, 6, "1,00000·10⁶"},
+      {1e-5, 2, "1,0·10⁻⁵"},
+      {7, 1, "7"},
+      {5, 0, "5"},
+      {5, 9, "5,00000"},
+      {-2, 3, "-2,00"},
+  };
+  for (const FewerDigitsCase& each : cases) {
+    EXPECT_EQ(winding::format_number(each.value, winding::Notation::polish, each.significant,
+                                     winding::TrailingZeros::kept)
+                  .view(),
+              each.written)
+        << each.value << ", " << each.significant;
+  }
+  EXPECT_EQ(winding::format_number(0.3, winding::Notation::classic, 2, winding::TrailingZeros::kept)
+                .view(),
+            "0.30");
+}
+
 // A number as printf's %.Ne writes it with `significant` digits, one to six:
 // its digits and their exponent.
 winding::WrittenDigits written_by_printf(double value, int significant) {

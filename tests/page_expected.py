@@ -63,12 +63,13 @@ BELOW_ONE = ("Uzwojenie wtórne wychodzi mniej niż jeden zwój (%s zw.), a nawi
 
 def per_turn(primary, closer=None):
     """What the note of volts per turn says: 160 V over the whole primary
-    turns as the page writes a voltage (three digits), and over the closer
-    pair's. The turns are whole numbers, as the page writes them."""
+    turns as the page writes a voltage (three digits, trailing zeros kept,
+    as a measure's), and over the closer pair's. The turns are whole
+    numbers, as the page writes them."""
     def written(number, digits):
         return comma("%.*g" % (digits, number))
     def volts(turns):
-        return written(160 / turns, 3)
+        return comma(("%#.3g" % (160 / turns)).rstrip("."))
     return "Przy %s zw. pierwotnego na zwój wypada %s V%s." % (
         written(primary, 6), volts(primary),
         "" if closer is None else " (przy %s zw.: %s V)" % (closer, volts(closer)))
@@ -120,7 +121,7 @@ BENCH = {
         "Tak cienkiego drutu nie ma w szeregu: sprawdź moc i napięcie.", per_turn(53, 152)]),
     ("3e38", "1e-6", "1"): ([
         (PRIMARY, "5,3·10⁷ zw., drut grubszy niż 5,000 mm"), (SECONDARY, "331 250 zw., drut grubszy niż 5,000 mm"),
-        (VOLTAGE, "1 V, tyle, ile podano")], [
+        (VOLTAGE, "1,00 V, tyle, ile podano")], [
         "Tak grubego drutu nie ma w szeregu: nawiń kilka cieńszych równolegle.", per_turn(5.3e7)]),
 }
 

@@ -615,8 +615,8 @@ TEST(PageCalculation, TheRectifiersDropsCounted) {
         {"advised-primary-turns", "70"},
         {"advised-scaled-secondary-turns", "6,125"},
         {"advised-secondary-turns", "7"},
-        {"advised-secondary-voltage", "16"},
-        {"advised-output-voltage", "14"},
+        {"advised-secondary-voltage", "16,0"},
+        {"advised-output-voltage", "14,0"},
         {"advised-difference", "o\u00A017\u00A0% więcej"},
         {"closer-primary-turns", "77"},
         {"closer-secondary-turns", "7"},
@@ -664,7 +664,7 @@ TEST(PageCalculation, TheFrequencysFluxAndStrands) {
       // 0,30 T, 0,33 T on a high mains: over the limit. The primary's
       // 0,670 mm wire is under twice the skin depth.
       {{"300", "0,97", "35", "", "", "25"},
-       {{"advised-peak-flux", "0,3"},
+       {{"advised-peak-flux", "0,30"},
         {"advised-high-mains-flux", "0,33"},
         {"advised-flux-over-limit", ""},
         {"closer-flux-over-limit", ""},

@@ -20,11 +20,15 @@
 namespace winding::page {
 namespace {
 
-// A voltage, written with the digits of its whole part, three at least:
-// "26,7", "1234".
-NumberText voltage_text(double volts) {
-  return format_number(volts, kPolish, voltage_digits(volts));
+// A measure, written with the digits that say how closely it is known, its
+// trailing zeros too: "16,0" volts, "0,30" tesla.
+NumberText measure_text(double value, int significant) {
+  return format_number(value, kPolish, significant, TrailingZeros::kept);
 }
+
+// A voltage, written with the digits of its whole part, three at least:
+// "26,7", "16,0", "1234".
+NumberText voltage_text(double volts) { return measure_text(volts, voltage_digits(volts)); }
 
 // What is named of the plan by a name of its own.
 void add_plan_text(PlanText text, std::string_view value, NamedTexts& named) {
@@ -42,10 +46,10 @@ void add_pair(const char* pair_name, const TurnsPair& pair, bool rectified, bool
   add(PairText::scaled_secondary_turns, format_number(pair.scaled_secondary_turns, kPolish).view());
   add(PairText::secondary_turns, format_number(pair.secondary_turns, kPolish).view());
   add(PairText::secondary_voltage,
-      format_number(pair.secondary_voltage, kPolish, pair.secondary_voltage_digits).view());
+      measure_text(pair.secondary_voltage, pair.secondary_voltage_digits).view());
   if (rectified) {
     add(PairText::output_voltage,
-        format_number(pair.output_voltage, kPolish, pair.output_voltage_digits).view());
+        measure_text(pair.output_voltage, pair.output_voltage_digits).view());
   }
   if (pair.comparison == Comparison::as_asked) {
     add(PairText::as_asked, "");
@@ -54,9 +58,8 @@ void add_pair(const char* pair_name, const TurnsPair& pair, bool rectified, bool
   }
   add(PairText::volts_per_turn, voltage_text(pair.volts_per_turn).view());
   if (frequency_given) {
-    add(PairText::peak_flux, format_number(pair.peak_flux, kPolish, kFluxDigits).view());
-    add(PairText::high_mains_flux,
-        format_number(pair.high_mains_flux, kPolish, kFluxDigits).view());
+    add(PairText::peak_flux, measure_text(pair.peak_flux, kFluxDigits).view());
+    add(PairText::high_mains_flux, measure_text(pair.high_mains_flux, kFluxDigits).view());
     if (pair.flux_over_limit) {
       add(PairText::flux_over_limit, "");
     }
@@ -128,10 +131,9 @@ void add_plan(const Answers& answers, const Converter& converter, std::string_vi
   if (frequency_given) {
     add_plan_text(PlanText::frequency_given, "", named);
     const double depth = skin_depth(converter.frequency);
-    add_plan_text(PlanText::skin_depth, format_number(depth, kPolish, kSkinDepthDigits).view(),
+    add_plan_text(PlanText::skin_depth, measure_text(depth, kSkinDepthDigits).view(), named);
+    add_plan_text(PlanText::twice_skin_depth, measure_text(2 * depth, kSkinDepthDigits).view(),
                   named);
-    add_plan_text(PlanText::twice_skin_depth,
-                  format_number(2 * depth, kPolish, kSkinDepthDigits).view(), named);
   }
   add_pair(kPairNames[0], plan.advised, rectified, frequency_given, named);
   if (plan.closer) {

@@ -48,9 +48,18 @@ void add_names(const Prefixes& prefixes, const Texts& texts) {
   }
 }
 
-// A number of the method's, as the page writes it, with `significant` digits.
-void add_number(std::string_view name, double value, int significant = 6) {
-  g_named.add("", name, winding::format_number(value, winding::page::kPolish, significant).view());
+// A number of the method's, as the page writes it.
+void add_number(std::string_view name, double value) {
+  g_named.add("", name, winding::format_number(value, winding::page::kPolish).view());
+}
+
+// A measure, with the `significant` digits it is known to, trailing zeros
+// kept, as the page writes those it computes: "0,30" tesla.
+void add_measure(std::string_view name, double value, int significant) {
+  g_named.add("", name,
+              winding::format_number(value, winding::page::kPolish, significant,
+                                     winding::TrailingZeros::kept)
+                  .view());
 }
 
 }  // namespace
@@ -148,16 +157,16 @@ WINDING_EXPORT(winding_page_texts) int winding_page_texts() {
   constexpr double kPercent = 100;
   add_number("high-mains", (winding::kHighMains - 1) * kPercent);
   add_number("high-mains-factor", winding::kHighMains);
-  add_number("flux-limit", winding::kFluxLimit, winding::kFluxDigits);
+  add_measure("flux-limit", winding::kFluxLimit, winding::kFluxDigits);
   // The flux of the method's own turns on any core, for a frequency in
   // kilohertz: about 7,55 ÷ f, 0,15 T at 50 kHz.
   const double per_kilohertz = winding::peak_flux(static_cast<double>(winding::kTurnsConstant), 1,
                                                   winding::page::kHertzPerKilohertz);
-  add_number("flux-per-kilohertz", per_kilohertz, 3);
+  add_measure("flux-per-kilohertz", per_kilohertz, 3);
   constexpr double kCommonFrequency = 50;
   constexpr double kLowFrequency = 25;
-  add_number("flux-at-common-frequency", per_kilohertz / kCommonFrequency, winding::kFluxDigits);
-  add_number("flux-at-low-frequency", per_kilohertz / kLowFrequency, winding::kFluxDigits);
+  add_measure("flux-at-common-frequency", per_kilohertz / kCommonFrequency, winding::kFluxDigits);
+  add_measure("flux-at-low-frequency", per_kilohertz / kLowFrequency, winding::kFluxDigits);
   add_number("common-frequency", kCommonFrequency);
   add_number("low-frequency", kLowFrequency);
   add_number("skin-depth-constant", winding::kCopperSkinDepth);
