@@ -200,7 +200,7 @@ class Converter(OpenedPage):
         for role, name in [
                 ("checkbox", "Wyjście symetryczne ±U₂: uzwojenie wtórne z odczepem środkowym i mostek z czterech "
                              "diod, obie szyny obciążone jednakowo"),
-                ("combobox", "Diody prostownika, których spadek policzyć"),
+                ("combobox", "Spadek napięcia na diodach prostownika"),
                 ("textbox", "Częstotliwość przetwornicy w kilohercach (nieobowiązkowo)")]:
             self.assertIn((role, name), named)
         summaries = [name for role, name in named if role == "DisclosureTriangle"]

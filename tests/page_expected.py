@@ -26,7 +26,7 @@ def assumptions():
     that means, a tap away, in its own words, with the calculator's
     constants: what 160 V is and where it is not, what a full bridge needs,
     and the flux at the converter's frequency."""
-    return ("Półmostek z sieci 230 V, U₁ = {primary-voltage} V: założenia "
+    return ("Założenia: półmostek z sieci 230 V, U₁ = {primary-voltage} V "
             "Strona zakłada stałe napięcie uzwojenia pierwotnego, U₁ = {primary-voltage} V: mniej więcej połowę "
             "wyprostowanego napięcia sieci 230 V (230 V × √2 ÷ 2 ≈ 163 V), czyli tyle, ile dostaje uzwojenie "
             "pierwotne przetwornicy w układzie półmostka zasilanej z sieci. Pełny mostek na tej samej sieci ma na "
@@ -35,8 +35,8 @@ def assumptions():
             "całych; zwoje wtórnego zostają takie same, a drut pierwotnego niesie połowę prądu. Przetwornica "
             "przepustowa lub zaporowa wykracza poza tę metodę. Przy innym zasilaniu, np. z akumulatora 12 V, "
             "uzwojenie do niego podłączone nie jest tym uzwojeniem pierwotnym. Przy tych zwojach szczytowa "
-            "indukcja w rdzeniu zależy od częstotliwości przetwornicy: ok. 7,55 ÷ f T (f w kHz), czyli 0,15 T "
-            "przy 50 kHz i 0,3 T przy 25 kHz. Podana częstotliwość pozwala sprawdzić indukcję i dobrać druty. "
+            "indukcja w rdzeniu zależy od częstotliwości przetwornicy: ok. 7,55 T ÷ f (f w kHz), czyli 0,15 T "
+            "przy 50 kHz i 0,30 T przy 25 kHz. Podana częstotliwość pozwala sprawdzić indukcję i dobrać druty. "
             + assumed()).format_map(TEXTS)
 
 

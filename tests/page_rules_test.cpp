@@ -492,6 +492,30 @@ TEST(PageCalculation, ACoreAreaOverTenSquareCentimetresIsAskedAbout) {
   expect_named(cases);
 }
 
+TEST(PageCalculation, AFrequencyOverAMegahertzIsAskedAbout) {
+  // 50 kHz typed in hertz: asked, and still computed. A megahertz and less
+  // is not; nor is a frequency not given.
+  const std::vector<NamedCase> cases{
+      {{"300", "0,97", "35", "", "", "50000"},
+       {{"hint-frequency", "Czy to Hz? 50\u202F000\u00A0Hz = 50\u00A0kHz: jeśli tak, wpisz 50."},
+        {"status",
+         "Obliczono wyniki. Częstotliwość przetwornicy: czy to Hz? 50\u202F000\u00A0Hz = "
+         "50\u00A0kHz: jeśli tak, wpisz 50."},
+        {"frequency-given", ""}},
+       {}},
+      {{"300", "0,97", "35", "", "", "1000,5"},
+       {{"hint-frequency",
+         "Czy to Hz? 1000,5\u00A0Hz = 1,0005\u00A0kHz: jeśli tak, wpisz 1,0005."}},
+       {}},
+      {{"300", "0,97", "35", "", "", "1000"}, {{"frequency-given", ""}}, {"hint-frequency"}},
+      {{"300", "0,97", "35", "", "", "50"}, {{"status", "Obliczono wyniki."}}, {"hint-frequency"}},
+      {{"300", "0,97", "35", "", "", ""}, {}, {"hint-frequency", "frequency-given"}},
+      // Only with results.
+      {{"", "0,97", "35", "", "", "50000"}, {}, {"hint-frequency"}},
+  };
+  expect_named(cases);
+}
+
 TEST(PageCalculation, ANumberThatMayGroupThousandsByAPointIsSaidHowItWasRead) {
   const std::vector<NamedCase> cases{
       {{"1.000", "10", "12"},
@@ -513,7 +537,7 @@ TEST(PageCalculation, ANumberThatMayGroupThousandsByAPointIsSaidHowItWasRead) {
       {{" 100.000 ", "10", "12"},
        {{"hint-power",
          "„100.000” odczytano jako 100\u00A0W, z\u00A0kropką dziesiętną. Jeśli "
-         "chodziło o\u00A0100000\u00A0W, wpisz 100\u00A0000 albo 100000."}},
+         "chodziło o\u00A0100\u202F000\u00A0W, wpisz 100\u00A0000 albo 100000."}},
        {}},
       // A core of 1,25 cm² is a real one: its area is not asked about.
       {{"100", "1.250", "12"}, {{"core-area", "1,25"}}, {"hint-core-area"}},

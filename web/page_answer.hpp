@@ -79,6 +79,12 @@ PageAnswer read_page_field(std::string_view field, bool whole = true);
 inline constexpr float kLargestSingleCore = 10;  // cm²
 bool may_be_square_millimetres(float core_area);
 
+// A mains half-bridge of ferrite switches at some tens to a few hundred kHz;
+// a frequency over a megahertz may have been typed in hertz (50000 for 50
+// kHz). Faster converters exist, so the page only asks.
+inline constexpr float kHighestFrequency = 1000;  // kHz
+bool may_be_hertz(float frequency);
+
 // Whether an answer, without the blanks around it, is one to three digits,
 // the first not 0, a point and exactly three digits ("1.000", "2.500"): a
 // number with a decimal point, as the page reads it, that a Polish hand may

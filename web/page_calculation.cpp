@@ -238,6 +238,10 @@ FieldLines field_lines(const ReadFields& fields_read) {
   if (may_be_square_millimetres(fields_read.answers.core_area)) {
     lines.hints[1] = square_millimetres_hint(fields_read.answers.core_area);
   }
+  const float frequency = fields_read.read[kFrequencyField].value;
+  if (fields_read.frequency_given && may_be_hertz(frequency)) {
+    lines.hints[kFrequencyField] = hertz_hint(frequency);
+  }
   for (const std::size_t i : {std::size_t{0}, std::size_t{2}}) {
     if (may_be_grouped_thousands(fields_read.read[i].typed)) {
       lines.hints[i] = thousands_hint(i, fields_read.read[i].typed, fields_read.read[i].value);
@@ -248,13 +252,11 @@ FieldLines field_lines(const ReadFields& fields_read) {
 
 void add_field_lines(const FieldLines& lines, NamedTexts& named) {
   for (const std::size_t i : kNumberFields) {
-    named.add("error-",
-              i < kQuestionCount ? kQuestions[i].key : kConverterFields[i - kQuestionCount].key,
-              lines.errors[i].view());
-  }
-  for (std::size_t i = 0; i < kQuestionCount; ++i) {
+    const char* const key =
+        i < kQuestionCount ? kQuestions[i].key : kConverterFields[i - kQuestionCount].key;
+    named.add("error-", key, lines.errors[i].view());
     if (!lines.hints[i].view().empty()) {
-      named.add("hint-", kQuestions[i].key, lines.hints[i].view());
+      named.add("hint-", key, lines.hints[i].view());
     }
   }
 }

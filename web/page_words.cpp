@@ -165,14 +165,43 @@ HintLine square_millimetres_hint(float core_area) {
   return line;
 }
 
+HintLine hertz_hint(float frequency) {
+  const NumberText in_kilohertz =
+      format_number(static_cast<double>(frequency) / kHertzPerKilohertz, kPolish);
+  HintLine line;
+  line += "Czy to Hz? ";
+  line += format_number(frequency, kPolish).view();
+  line += "\u00A0Hz = ";
+  line += in_kilohertz.view();
+  line += "\u00A0";
+  line += kFrequencyUnit;
+  line += ": jeśli tak, wpisz ";
+  line += in_kilohertz.view();
+  line += ".";
+  return line;
+}
+
 HintLine thousands_hint(std::size_t position, std::string_view typed, float value) {
-  // The digits without the point: what a hand that groups by a point meant.
+  // The digits without the point: what a hand that groups by a point meant,
+  // said as the page writes a number, grouped from five digits, and to be
+  // typed with a space in the point's place, or without it.
   FixedText<8> digits;
   FixedText<8> grouped;
   for (const char& each : typed) {
     const std::string_view character(&each, 1);
     grouped += each == '.' ? "\u00A0" : character;
     digits += each == '.' ? "" : character;
+  }
+  FixedText<12> meant;
+  constexpr std::size_t kGroupedFrom = 5;
+  if (digits.view().size() < kGroupedFrom) {
+    meant += digits.view();
+  } else {
+    // Cut by hand: substr would bring a thrower the page's module has no use for.
+    const std::size_t point = typed.find('.');
+    meant += {typed.data(), point};
+    meant += "\u202F";
+    meant += {typed.data() + point + 1, typed.size() - point - 1};
   }
   const std::string_view unit = kQuestions[position].unit;
   HintLine line;
@@ -183,7 +212,7 @@ HintLine thousands_hint(std::size_t position, std::string_view typed, float valu
   line += "\u00A0";
   line += unit;
   line += ", z\u00A0kropką dziesiętną. Jeśli chodziło o\u00A0";
-  line += digits.view();
+  line += meant.view();
   line += "\u00A0";
   line += unit;
   line += ", wpisz ";

@@ -49,10 +49,12 @@ ErrorLine error_line(std::size_t position, const PageAnswer& answer);
 
 // A line at an answer the page takes, which may not be what was meant: a
 // core's area that may be in mm² ("Czy to mm²? 97 mm² = 0,97 cm²: jeśli tak,
-// wpisz 0,97."), or, at the question at `position`, a number with a point
-// that a Polish hand may have meant as thousands.
+// wpisz 0,97."), a frequency that may be in hertz ("Czy to Hz? 50 000 Hz =
+// 50 kHz: jeśli tak, wpisz 50."), or, at the question at `position`, a number
+// with a point that a Polish hand may have meant as thousands.
 using HintLine = FixedText<256>;
 HintLine square_millimetres_hint(float core_area);
+HintLine hertz_hint(float frequency);
 HintLine thousands_hint(std::size_t position, std::string_view typed, float value);
 
 // What the page announces of a press of its button, from the line of each

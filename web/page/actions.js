@@ -27,7 +27,7 @@ const shown = (element) => {
   return text.replace(/[ \t\n\r\f]+/g, " ").trim();
 };
 const rows = (list) => [...list.children].filter((row) => !row.hidden)
-  .map((row) => shown(row.firstChild) + ": " + shown(row.lastChild));
+  .map((row) => shown(row.firstElementChild) + ": " + shown(row.lastElementChild));
 
 const setUpActions = () => {
   // For a post or notes: the page's title, the link to the calculation on a

@@ -83,7 +83,12 @@ const setUpFields = () => {
       // the next frame's own layout, rather than one forced now.
       requestAnimationFrame(() => byId("to-wind").querySelector("dl").scrollIntoView({block: "nearest"}));
     } else {
-      fields.find((field) => field.getAttribute("aria-invalid") === "true").focus();
+      // The first answer refused, unfolded where it is among the converter's.
+      const refused = fields.find((field) => field.getAttribute("aria-invalid") === "true");
+      if (refused) {
+        if (inConverter(refused)) converter.open = true;
+        refused.focus();
+      }
     }
     keepInAddressSoon(true);
   });
