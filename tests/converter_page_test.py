@@ -187,6 +187,24 @@ class Converter(OpenedPage):
                     "return document.getElementById(arguments[0]).getAttribute('aria-describedby')",
                     "answer-" + keys("questions")[at]))
 
+    def test_the_frequency_asked_about_or_refused_where_it_is_folded(self):
+        """A frequency typed in hertz is asked about at its field, and the
+        results are still given; one refused is unfolded and focused by a
+        press of Oblicz, though its choices were folded again."""
+        answers = ["300", "0,97", "35"]
+        shown = self.build(answers, kilohertz="50000")
+        self.assert_results_of(shown, answers)
+        hint = self.browser.run('return document.getElementById("hint-frequency").textContent')
+        self.assertEqual(" ".join(hint.split()), "Czy to Hz? 50 000 Hz = 50 kHz: jeśli tak, wpisz 50.")
+        self.assertEqual(hint, self.said(answers, kilohertz="50000")["hint-frequency"])
+        self.assertIn("hint-frequency", self.browser.run(
+            'return document.getElementById("answer-frequency").getAttribute("aria-describedby")'))
+        self.browser.run(SET_CONVERTER, False, "", "pięćdziesiąt")
+        self.browser.run('document.getElementById("converter").open = false')
+        self.type_answers(answers)
+        self.assertTrue(self.browser.run('return document.getElementById("converter").open'))
+        self.assertEqual(self.focused(), "answer-frequency")
+
     def test_the_choices_are_heard_by_their_names(self):
         """A screen reader hears each choice by its name, the frequency with
         its unit in words, and the notes' sentences as what opens them."""
