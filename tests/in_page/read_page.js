@@ -6,18 +6,6 @@
 // sentence), and each number of the working shown, with its name. Its
 // argument: the questions' keys. After seen.js.
 const byId = (id) => document.getElementById(id);
-// The drawing is laid out only once scrolled near, which innerText does not
-// do: its lines are read from its text as shown, a line at each <br>.
-const drawnLines = (paragraph) => {
-  const lines = [""];
-  const walker = document.createTreeWalker(paragraph, NodeFilter.SHOW_TEXT | NodeFilter.SHOW_ELEMENT);
-  while (walker.nextNode()) {
-    const node = walker.currentNode;
-    if (node.nodeName === "BR") lines.push("");
-    else if (node.nodeType === Node.TEXT_NODE && !node.parentElement.closest("[hidden]")) lines[lines.length - 1] += node.data;
-  }
-  return lines.map((line) => line.replace(/\s+/g, " ").trim());
-};
 const calculation = byId("calculation");
 return {
   fields: arguments[0].map((key) => byId("answer-" + key).value),
@@ -30,7 +18,8 @@ return {
   built: byId("built").hidden ? "" : seen(byId("built")),
   results: [...document.querySelectorAll("#results [data-value]")].map((number) => number.textContent),
   taken: arguments[0].map((key) => byId("answer-" + key).parentElement.querySelector(".taken").textContent),
-  drawn: [...calculation.querySelectorAll("figure p")].flatMap(drawnLines),
+  drawn: [...calculation.querySelectorAll("figure p")].flatMap((lines) =>
+    lines.innerText.split("\n").map((line) => line.replace(/\s+/g, " "))),
   wound: [...document.querySelectorAll("#to-wind dl div:not([hidden]), #to-wind .note:not([hidden])")]
     .map((line) => line.matches("div") ? [...line.children].map(seen).join(" ")
       : seen(line.querySelector("summary") ?? line)),
