@@ -80,6 +80,16 @@ class Converter(OpenedPage):
         # The working names each half's current from half the power.
         worked = dict(shown["worked"])
         self.assertEqual([worked["secondary-power"], worked["secondary-current"]], ["150", comma("3.85714")])
+        # On a phone, the words for a half go on from those before them, not
+        # down a line as a formula's step.
+        self.browser.set_viewport(360, 740)
+        self.assertTrue(self.browser.run("""document.getElementById("working").open = true;
+            const step = document.querySelectorAll("#working ol")[1].firstElementChild;
+            const half = step.querySelector("[data-if=centre-tapped]");
+            const before = document.createRange();
+            before.setStart(step, 0);
+            before.setEndBefore(half);
+            return Math.abs([...before.getClientRects()].pop().top - half.getClientRects()[0].top) < 2;"""))
 
     def test_the_rectifiers_drops_counted(self):
         """150 W, 12 V after a bridge of fast silicon diodes: wound for 14 V;
@@ -199,11 +209,16 @@ class Converter(OpenedPage):
         self.assertEqual(hint, self.said(answers, kilohertz="50000")["hint-frequency"])
         self.assertIn("hint-frequency", self.browser.run(
             'return document.getElementById("answer-frequency").getAttribute("aria-describedby")'))
+        self.browser.set_viewport(360, 740)
         self.browser.run(SET_CONVERTER, False, "", "pięćdziesiąt")
-        self.browser.run('document.getElementById("converter").open = false')
+        self.browser.run('document.getElementById("converter").open = false; scrollTo(0, 0)')
         self.type_answers(answers)
         self.assertTrue(self.browser.run('return document.getElementById("converter").open'))
         self.assertEqual(self.focused(), "answer-frequency")
+        # Its line in view with it.
+        self.assertTrue(self.browser.run("""const line = document.getElementById("error-frequency");
+            const box = line.getBoundingClientRect();  // to a pixel, as a scroll rounds it
+            return line.textContent !== "" && box.top >= 0 && box.bottom <= innerHeight + 1;"""))
 
     def test_the_choices_are_heard_by_their_names(self):
         """A screen reader hears each choice by its name, the frequency with

@@ -26,7 +26,7 @@ def assumptions():
     that means, a tap away, in its own words, with the calculator's
     constants: what 160 V is and where it is not, what a full bridge needs,
     and the flux at the converter's frequency."""
-    return ("Założenia: półmostek z sieci 230 V, U₁ = {primary-voltage} V "
+    return ("Dla półmostka z sieci 230 V, U₁ = {primary-voltage} V "
             "Strona zakłada stałe napięcie uzwojenia pierwotnego, U₁ = {primary-voltage} V: mniej więcej połowę "
             "wyprostowanego napięcia sieci 230 V (230 V × √2 ÷ 2 ≈ 163 V), czyli tyle, ile dostaje uzwojenie "
             "pierwotne przetwornicy w układzie półmostka zasilanej z sieci. Pełny mostek na tej samej sieci ma na "

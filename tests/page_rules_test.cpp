@@ -508,6 +508,13 @@ TEST(PageCalculation, AFrequencyOverAMegahertzIsAskedAbout) {
          "Czy to Hz? 1000,5\u00A0Hz = 1,0005\u00A0kHz: jeśli tak, wpisz 1,0005."}},
        {}},
       {{"300", "0,97", "35", "", "", "1000"}, {{"frequency-given", ""}}, {"hint-frequency"}},
+      // In hertz a megahertz at most: what the line says to type is not asked
+      // about again.
+      {{"300", "0,97", "35", "", "", "1000000"},
+       {{"hint-frequency", "Czy to Hz? 1·10⁶\u00A0Hz = 1000\u00A0kHz: jeśli tak, wpisz 1000."}},
+       {}},
+      {{"300", "0,97", "35", "", "", "1000001"}, {{"frequency-given", ""}}, {"hint-frequency"}},
+      {{"300", "0,97", "35", "", "", "3e38"}, {}, {"hint-frequency"}},
       {{"300", "0,97", "35", "", "", "50"}, {{"status", "Obliczono wyniki."}}, {"hint-frequency"}},
       {{"300", "0,97", "35", "", "", ""}, {}, {"hint-frequency", "frequency-given"}},
       // Only with results.

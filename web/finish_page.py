@@ -126,7 +126,7 @@ def check_names(page, texts):
         raise ValueError("the script asks for ids the page does not have: %s" % " ".join(sorted(missing)))
 
 
-def imports_of(module):
+def has_imports(module):
     """Whether the WebAssembly module has an import section (id 2), which
     the page, instantiating it with no imports, cannot give it: a function
     the linker took from the system's interface, such as the exit that a
@@ -154,7 +154,7 @@ def with_module(page, module):
     decode natively."""
     if page.count(MODULE_PLACE) != 1:
         raise ValueError("the page has no single %s for the module" % MODULE_PLACE)
-    if imports_of(module):
+    if has_imports(module):
         raise ValueError("the module imports functions, which the page does not give it")
     return page.replace(MODULE_PLACE, module.hex())
 

@@ -238,7 +238,9 @@ PageAnswer read_page_field(std::string_view field, bool whole) {
 
 bool may_be_square_millimetres(float core_area) { return core_area > kLargestSingleCore; }
 
-bool may_be_hertz(float frequency) { return frequency > kHighestFrequency; }
+bool may_be_hertz(float frequency) {
+  return frequency > kHighestFrequency && frequency <= kHighestFrequency * kHighestFrequency;
+}
 
 bool may_be_grouped_thousands(std::string_view typed) {
   constexpr std::size_t kGroup = 3;

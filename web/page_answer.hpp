@@ -81,7 +81,8 @@ bool may_be_square_millimetres(float core_area);
 
 // A mains half-bridge of ferrite switches at some tens to a few hundred kHz;
 // a frequency over a megahertz may have been typed in hertz (50000 for 50
-// kHz). Faster converters exist, so the page only asks.
+// kHz), where in kilohertz it is a megahertz at most. Faster converters
+// exist, so the page only asks.
 inline constexpr float kHighestFrequency = 1000;  // kHz
 bool may_be_hertz(float frequency);
 

@@ -20,12 +20,6 @@
 namespace winding::page {
 namespace {
 
-// A measure, written with the digits that say how closely it is known, its
-// trailing zeros too: "16,0" volts, "0,30" tesla.
-NumberText measure_text(double value, int significant) {
-  return format_number(value, kPolish, significant, TrailingZeros::kept);
-}
-
 // A voltage, written with the digits of its whole part, three at least:
 // "26,7", "16,0", "1234".
 NumberText voltage_text(double volts) { return measure_text(volts, voltage_digits(volts)); }

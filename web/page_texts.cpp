@@ -53,13 +53,9 @@ void add_number(std::string_view name, double value) {
   g_named.add("", name, winding::format_number(value, winding::page::kPolish).view());
 }
 
-// A measure, with the `significant` digits it is known to, trailing zeros
-// kept, as the page writes those it computes: "0,30" tesla.
+// A measure, as the page writes those it computes: "0,30" tesla.
 void add_measure(std::string_view name, double value, int significant) {
-  g_named.add("", name,
-              winding::format_number(value, winding::page::kPolish, significant,
-                                     winding::TrailingZeros::kept)
-                  .view());
+  g_named.add("", name, winding::page::measure_text(value, significant).view());
 }
 
 }  // namespace

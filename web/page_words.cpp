@@ -150,35 +150,44 @@ ErrorLine error_line(std::size_t position, const PageAnswer& answer) {
   return line;
 }
 
-HintLine square_millimetres_hint(float core_area) {
-  constexpr double kSquareMillimetresPerSquareCentimetre = 100;
-  const NumberText in_centimetres = format_number(
-      static_cast<double>(core_area) / kSquareMillimetresPerSquareCentimetre, kPolish);
+NumberText measure_text(double value, int significant) {
+  return format_number(value, kPolish, significant, TrailingZeros::kept);
+}
+
+namespace {
+
+// An answer that may have been typed in a smaller unit, `per_unit` of it to
+// the field's: "Czy to mm²? 97 mm² = 0,97 cm²: jeśli tak, wpisz 0,97."
+HintLine smaller_unit_hint(float typed, std::string_view smaller_unit, double per_unit,
+                           std::string_view unit) {
+  const NumberText converted = format_number(static_cast<double>(typed) / per_unit, kPolish);
   HintLine line;
-  line += "Czy to mm²? ";
-  line += format_number(core_area, kPolish).view();
-  line += "\u00A0mm² = ";
-  line += in_centimetres.view();
-  line += "\u00A0cm²: jeśli tak, wpisz ";
-  line += in_centimetres.view();
+  line += "Czy to ";
+  line += smaller_unit;
+  line += "? ";
+  line += format_number(typed, kPolish).view();
+  line += "\u00A0";
+  line += smaller_unit;
+  line += " = ";
+  line += converted.view();
+  line += "\u00A0";
+  line += unit;
+  line += ": jeśli tak, wpisz ";
+  line += converted.view();
   line += ".";
   return line;
 }
 
+}  // namespace
+
+HintLine square_millimetres_hint(float core_area) {
+  constexpr double kSquareMillimetresPerSquareCentimetre = 100;
+  return smaller_unit_hint(core_area, "mm²", kSquareMillimetresPerSquareCentimetre,
+                           kQuestions[1].unit);
+}
+
 HintLine hertz_hint(float frequency) {
-  const NumberText in_kilohertz =
-      format_number(static_cast<double>(frequency) / kHertzPerKilohertz, kPolish);
-  HintLine line;
-  line += "Czy to Hz? ";
-  line += format_number(frequency, kPolish).view();
-  line += "\u00A0Hz = ";
-  line += in_kilohertz.view();
-  line += "\u00A0";
-  line += kFrequencyUnit;
-  line += ": jeśli tak, wpisz ";
-  line += in_kilohertz.view();
-  line += ".";
-  return line;
+  return smaller_unit_hint(frequency, "Hz", kHertzPerKilohertz, kFrequencyUnit);
 }
 
 HintLine thousands_hint(std::size_t position, std::string_view typed, float value) {

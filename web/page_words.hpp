@@ -34,6 +34,10 @@ Label capitalised(std::string_view name);
 // writes them: a decimal comma, and powers of ten as "·10⁻²¹".
 inline constexpr Notation kPolish = Notation::polish;
 
+// A measure, written with the `significant` digits it is known to, its
+// trailing zeros kept: "16,0" volts, "0,30" tesla.
+NumberText measure_text(double value, int significant);
+
 // What a count of turns is written after: "5,3 zw.".
 inline constexpr const char* kTurnsUnit = "zw.";
 

@@ -83,11 +83,13 @@ const setUpFields = () => {
       // the next frame's own layout, rather than one forced now.
       requestAnimationFrame(() => byId("to-wind").querySelector("dl").scrollIntoView({block: "nearest"}));
     } else {
-      // The first answer refused, unfolded where it is among the converter's.
+      // The first answer refused, unfolded where it is among the converter's,
+      // in view with its line.
       const refused = fields.find((field) => field.getAttribute("aria-invalid") === "true");
       if (refused) {
         if (inConverter(refused)) converter.open = true;
         refused.focus();
+        refused.closest(".field").scrollIntoView({block: "nearest"});
       }
     }
     keepInAddressSoon(true);
