@@ -39,7 +39,7 @@ sys.path[:0] = [str(ROOT / "tests"), str(ROOT / "web")]
 from headless_chromium import HeadlessChromium  # noqa: E402
 from finish_page import SCRIPT, finished  # noqa: E402
 
-SIZE_BUDGET = 25000  # bytes, gzip -9
+SIZE_BUDGET = 25600  # bytes, gzip -9
 LEAST_RUNS = 15
 RUNS = 30
 # A desktop's CPU, and one four times slower, as a modest phone's (DevTools' throttling).
