@@ -362,15 +362,13 @@ NumberText format_number(double value, Notation notation, int significant, Trail
   }
   Rounded rounded = written_digits(std::fabs(value), significant);
   // Written as six digits, the trailing zeros of which are dropped, but for
-  // those of the `significant` where they are kept.
+  // those of the digits rounded to where they are kept.
+  std::size_t rounded_to = kSignificantDigits;
   while (rounded.digits < kLeastRounded) {
     rounded.digits *= 10;
+    --rounded_to;
   }
-  std::size_t kept = 1;
-  if (zeros == TrailingZeros::kept) {
-    kept = static_cast<std::size_t>(std::clamp(significant, 1, kSignificantDigits));
-  }
-  write_general_notation(rounded, notation, kept, text);
+  write_general_notation(rounded, notation, zeros == TrailingZeros::kept ? rounded_to : 1, text);
   return text;
 }
 

@@ -171,16 +171,11 @@ class OpenedPage(unittest.TestCase, Results):
         is measured once the frames the page has asked for have run: a press
         of Oblicz scrolls what to wind into view in the next one, which would
         move the element from under the finger."""
-        point = self.browser.run_async("""const [selector, done] = arguments;
-            const measure = () => {
-              const target = document.querySelector(selector);
-              target.scrollIntoView({block: "nearest"});
-              requestAnimationFrame(() => requestAnimationFrame(() => {
-                const box = target.getBoundingClientRect();
-                done([box.x + box.width / 2, box.y + box.height / 2]);
-              }));
-            };
-            requestAnimationFrame(() => requestAnimationFrame(measure));""", selector)
+        self.browser.run_async("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+        point = self.browser.run("""const target = document.querySelector(arguments[0]);
+            target.scrollIntoView({block: "nearest"});
+            const box = target.getBoundingClientRect();
+            return [box.x + box.width / 2, box.y + box.height / 2];""", selector)
         self.browser.cdp("Input.dispatchTouchEvent", {
             "type": "touchStart", "touchPoints": [{"x": point[0], "y": point[1]}]})
         self.browser.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})

@@ -192,26 +192,20 @@ HintLine hertz_hint(float frequency) {
 
 HintLine thousands_hint(std::size_t position, std::string_view typed, float value) {
   // The digits without the point: what a hand that groups by a point meant,
-  // said as the page writes a number, grouped from five digits, and to be
-  // typed with a space in the point's place, or without it.
+  // to be typed with a space in the point's place, or without it, and said
+  // as the page writes a number, grouped from five digits.
   FixedText<8> digits;
   FixedText<8> grouped;
+  FixedText<12> written_grouped;
   for (const char& each : typed) {
     const std::string_view character(&each, 1);
     grouped += each == '.' ? "\u00A0" : character;
+    written_grouped += each == '.' ? "\u202F" : character;
     digits += each == '.' ? "" : character;
   }
-  FixedText<12> meant;
   constexpr std::size_t kGroupedFrom = 5;
-  if (digits.view().size() < kGroupedFrom) {
-    meant += digits.view();
-  } else {
-    // Cut by hand: substr would bring a thrower the page's module has no use for.
-    const std::size_t point = typed.find('.');
-    meant += {typed.data(), point};
-    meant += "\u202F";
-    meant += {typed.data() + point + 1, typed.size() - point - 1};
-  }
+  const std::string_view meant =
+      digits.view().size() < kGroupedFrom ? digits.view() : written_grouped.view();
   const std::string_view unit = kQuestions[position].unit;
   HintLine line;
   line += "„";
@@ -221,7 +215,7 @@ HintLine thousands_hint(std::size_t position, std::string_view typed, float valu
   line += "\u00A0";
   line += unit;
   line += ", z\u00A0kropką dziesiętną. Jeśli chodziło o\u00A0";
-  line += meant.view();
+  line += meant;
   line += "\u00A0";
   line += unit;
   line += ", wpisz ";
